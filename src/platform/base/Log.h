@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace vantry {
+
+/// Writes one line to the log, which is stderr. Safe from any thread.
+[[gnu::format(printf, 1, 2)]] void logLine(const char* format, ...);
+
+/// The assertion that does not stop the book: logs `message` unless `condition` holds, and returns it.
+bool verify(bool condition, std::string_view message);
+
+}  // namespace vantry
