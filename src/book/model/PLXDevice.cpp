@@ -1,0 +1,1 @@
+#include "book/model/PLXDevice.h"
