@@ -13,4 +13,9 @@ std::string customPropertyOf(const Node& node) {
     return data ? data->customProperty : std::string();
 }
 
+std::string sceneFileOf(const Node& node) {
+    if (const auto* data = node.getComponent<CustomData>()) return data->sceneFile;
+    return node.getParent() ? sceneFileOf(*node.getParent()) : std::string();
+}
+
 }  // namespace vantry

@@ -28,16 +28,19 @@ private:
 /// What the scene editor stored for a node. Attaching it schedules the node's update.
 class CustomData : public Component {
 public:
-    explicit CustomData(std::string customProperty, int actionTag = 0)
-        : customProperty(std::move(customProperty)), actionTag(actionTag) {}
+    explicit CustomData(std::string customProperty, int actionTag = 0, std::string sceneFile = {})
+        : customProperty(std::move(customProperty)), actionTag(actionTag), sceneFile(std::move(sceneFile)) {}
 
     void onAttached() override;
 
     const std::string customProperty;
     const int actionTag;
+    const std::string sceneFile;
 };
 
 /// The node's custom property; empty when it has none.
 std::string customPropertyOf(const Node& node);
+/// The scene file that the node, or else its nearest ancestor from one, was loaded from; empty when none was.
+std::string sceneFileOf(const Node& node);
 
 }  // namespace vantry
