@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 namespace vantry {
 
@@ -13,6 +14,12 @@ void logLine(const char* format, ...) {
     std::fputc('\n', stderr);
     funlockfile(stderr);
     va_end(arguments);
+}
+
+void giveUp(std::string_view reason) {
+    logLine("vantry: %.*s", static_cast<int>(reason.size()), reason.data());
+    // Other threads are still at work, so nothing may be torn down. Stored files are whole at any moment.
+    std::_Exit(EXIT_FAILURE);
 }
 
 bool verify(bool condition, std::string_view message) {
