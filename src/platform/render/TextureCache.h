@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Texture.h"
+
+namespace vantry {
+
+/// Loads each image file once.
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    /// Null when the file is missing or no image. Whether that is worth reporting is up to the caller.
+    Texture* load(const std::string& file);
+    /// Decodes the files side by side, and returns when `load` finds them all ready.
+    void preload(const std::vector<std::string>& files);
+    /// Frees the textures that nothing else holds.
+    void removeUnusedTextures();
+
+private:
+    std::unordered_map<std::string, RefPtr<Texture>> texturesByPath;
+};
+
+}  // namespace vantry
