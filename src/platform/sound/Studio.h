@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Value.h"
 #include "platform/sound/Sound.h"
 
 /// Music: events that banks describe (docs/formats/bank.md) and parameters steer.
@@ -48,5 +49,8 @@ public:
     /// Closes the files of the stems that have faded out.
     void update() const;
 };
+
+/// `{"volume", "parameters"}` of the newest event instance.
+Value snapshot();
 
 }  // namespace vantry::FMOD::Studio
