@@ -106,6 +106,7 @@ private:
     std::string assetPath(const std::string& path) const;
     FMOD::Sound createStream(const std::string& path, bool loop);
     void applyMusicVolume(float volume);
+    void setFXPaused(bool paused);
 
     static inline std::atomic<PLXAudioManager*> m_mySingleton = nullptr;
 
