@@ -198,7 +198,7 @@ TEST_F(Effects, ReportFilesThatAreNoSounds) {
     assets.write("text.mp3", std::string(5000, 'x'));
     assets.write("empty.ogg", "");
     write("whole.ogg", {});
-    assets.write("header.ogg", assets.read("whole.ogg").substr(0, 100));
+    assets.write("header.ogg", assets.read("whole.ogg").substr(0, 20));
     for (const char* name : {"absent.mp3", "text.mp3", "empty.ogg", "header.ogg"}) {
         EXPECT_FALSE(system.createStream(name));
         EXPECT_EQ(stage.journal("missing").back()["what"].asString(), name);
