@@ -1,0 +1,75 @@
+#include "platform/io/Settings.h"
+
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+
+#include "platform/io/FileUtils.h"
+#include "support/Matchers.h"
+#include "support/TempFolder.h"
+
+namespace vantry {
+namespace {
+
+/// A fresh `Settings` stands for the next start of the book.
+class SettingsStore : public Test {
+protected:
+    SettingsStore() { FileUtils::instance().setWritablePath(folder.path()); }
+
+    TempFolder folder;
+    Settings settings;
+};
+
+TEST_F(SettingsStore, StartsEmptyFromADamagedFileAndKeepsEachChange) {
+    folder.write("settings.plist", "<plist><dict><key>music</key><false/>");
+    EXPECT_TRUE(settings.getBool("music", true));
+    settings.set("music", false);
+    settings.set("currentPage", 12);
+    settings.set("language", "es");
+
+    Settings next;
+    EXPECT_FALSE(next.getBool("music", true));
+    EXPECT_EQ(next.getInt("currentPage", 1), 12);
+    EXPECT_EQ(next.getString("language"), "es");
+    EXPECT_EQ(next.getInt("currentChapter", 1), 1);
+}
+
+TEST_F(SettingsStore, RemembersWhatItCouldNotWriteAndTriesAgain) {
+    std::filesystem::remove(folder.path());
+    settings.set("currentPage", 3);
+    EXPECT_EQ(settings.getInt("currentPage"), 3);
+
+    std::filesystem::create_directory(folder.path());
+    settings.set("currentPage", 3);
+    EXPECT_EQ(Settings().getInt("currentPage"), 3);
+}
+
+TEST_F(SettingsStore, LosesNoChangeBetweenTwoThreads) {
+    const auto count = [this](const char* key) {
+        for (int i = 0; i < 50; ++i) settings.set(key, settings.getInt(key) + 1);
+    };
+    std::thread other(count, "theirs");
+    count("ours");
+    other.join();
+    EXPECT_EQ(Settings().getInt("ours"), 50);
+    EXPECT_EQ(Settings().getInt("theirs"), 50);
+}
+
+TEST_F(SettingsStore, IsWholeAfterAKillAtAnyMoment) {
+    const std::string ballast(20'000, 'x');
+    settings.set("ballast", ballast);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int i = 0; writer == 0; ++i) settings.set("count", i);
+        std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        ASSERT_TRUE(Settings().getString("ballast") == ballast) << round;
+    }
+    EXPECT_GT(Settings().getInt("count", -1), -1);
+}
+
+}  // namespace
+}  // namespace vantry
