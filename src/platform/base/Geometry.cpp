@@ -15,10 +15,10 @@ Rect Transform::apply(const Rect& box) const {
 
 Transform Transform::inverse() const {
     constexpr float farAway = 1e9f;
-    const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
-    if (determinant == 0) return {{}, {}, {farAway, farAway}};
+    const float growth = determinant();
+    if (growth == 0) return {{}, {}, {farAway, farAway}};
 
-    Transform back{Vec2{yAxis.y, -xAxis.y} / determinant, Vec2{-yAxis.x, xAxis.x} / determinant, {}};
+    Transform back{Vec2{yAxis.y, -xAxis.y} / growth, Vec2{-yAxis.x, xAxis.x} / growth, {}};
     back.origin = -back.applyToVector(origin);
     return back;
 }

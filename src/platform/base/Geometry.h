@@ -77,6 +77,9 @@ struct Transform {
     /// The smallest box around the mapped box.
     Rect apply(const Rect& box) const;
 
+    /// The factor by which areas grow; negative when the map mirrors.
+    constexpr float determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+
     /// The way back. A map that flattens the plane has none, and gives one that leads far outside any box.
     Transform inverse() const;
 
