@@ -6,6 +6,11 @@
 
 #include <httplib.h>
 
+// The server library is not instrumented, so ThreadSanitizer cannot see the guards of its local statics.
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so";
+}
+
 namespace vantry {
 
 struct LoopbackServer::State {

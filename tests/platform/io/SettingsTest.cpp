@@ -62,13 +62,13 @@ TEST_F(SettingsStore, IsWholeAfterAKillAtAnyMoment) {
     for (int round = 0; round < 40; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int i = 0; writer == 0; ++i) settings.set("count", i);
-        std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
+        for (int i = 0; writer == 0; ++i) settings.set("round", ValueVector{round, i});
+        while (Settings().get("round")[0] != Value(round)) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(37 * round));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
         ASSERT_TRUE(Settings().getString("ballast") == ballast) << round;
     }
-    EXPECT_GT(Settings().getInt("count", -1), -1);
 }
 
 }  // namespace

@@ -259,6 +259,22 @@ TEST_F(Physics, HeavyBodiesFlungAndDraggedHardStayInsideTheirEdgeBox) {
     }
 }
 
+TEST_F(Physics, APictureHeldBeyondTheWallRestsAgainstIt) {
+    place(PhysicsBody::createEdgeBox({3000, 4000}, {.density = physicsInfinity}, 10), {});
+    auto* picture = place(PhysicsBody::createBox({1400, 1900}, {}), {});
+    picture->setMass(50000);
+    picture->setLinearDamping(7);
+    picture->setAngularDamping(7);
+    auto* finger = place(PhysicsBody::createStatic(), {-600, 0});
+    world->addPinJoint(finger, picture, {-600, 0})->setMaxForce(5e10f);
+    finger->getNode()->setPosition({700, 0});
+    stage.wait(1);
+    for (int frame = 0; frame < 30; ++frame) {
+        stage.runFrames(1);
+        ASSERT_THAT(where(picture), IsNear(1500 - 10 - 700, 0, 2));
+    }
+}
+
 TEST(PhysicsWorld, PrintsNothingAndMayOutliveItsScene) {
     Stage stage;
     testing::internal::CaptureStdout();
