@@ -17,9 +17,10 @@ public:
     bool init() override;
     std::string getDescription() const override { return "Button"; }
 
-    /// The button takes the image's size; the image follows any later size.
-    void loadImage(const std::string& file);
-    const std::string& getImageFile() const { return imageFile; }
+    /// The button takes the image's size, and the image follows any later size. False when it cannot be
+    /// loaded.
+    bool loadImage(const std::string& file);
+    std::string getImageFile() const;
 
     Text& getTitle() const { return *title; }
     const std::string& getTitleText() const { return title->getString(); }
@@ -39,7 +40,6 @@ private:
 
     Sprite* image = nullptr;
     Text* title = nullptr;
-    std::string imageFile;
     float pressZoom = 0.1f;
 };
 

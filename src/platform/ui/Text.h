@@ -20,6 +20,8 @@ public:
     void setFont(const std::string& file, float size);
     Color getTextColor() const;
     void setTextColor(Color color);
+    /// The string, its font and its colour.
+    void copyTextFrom(const Text& other);
 
     /// Does nothing: the text decides.
     void setContentSize(Size) override {}
