@@ -1,0 +1,1 @@
+"""The generator of the sample book. README.md tells how to describe a page."""

@@ -1,0 +1,1 @@
+"""The contents of the book. Every module below this package is found and built."""

@@ -1,0 +1,1 @@
+"""Chapter one: the town by night."""

@@ -1,0 +1,1 @@
+"""Chapter two: the town by day."""

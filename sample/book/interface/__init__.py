@@ -1,0 +1,1 @@
+"""What surrounds the pages: buttons, the intro, the menu."""

@@ -1,0 +1,1 @@
+"""Finds the modules under sample/book and runs the recipes of those that changed."""
