@@ -22,7 +22,7 @@ public:
 
 private:
     struct Entry {
-        Vec2 position;
+        Vec2 viewPosition;
         Vertex vertex;
     };
 

@@ -49,9 +49,9 @@ public:
 private:
     struct Uniform {
         std::string name;
-        int location;
-        unsigned type;
-        int count;
+        int location = -1;
+        unsigned type = 0;
+        int count = 0;
     };
 
     void listUniforms();

@@ -68,6 +68,8 @@ private:
         /// Each stencil has a bit of the stencil buffer: those that clip, and the one being drawn.
         unsigned testedBits = 0;
         unsigned writtenBit = 0;
+        /// Grows around what is drawn into that bit.
+        std::optional<Rect>* stencilBounds = nullptr;
     };
 
     struct Overlay {
@@ -77,15 +79,15 @@ private:
 
     void drawIn(const Pass& inner, Drawing drawing);
     void enter(const Pass& next);
-    bool canBeSeen(const Material& material, std::span<const Vertex> vertices, const Transform& transform);
+    void applyScissor() const;
+    void applyStencil() const;
+    Rect getVisibleBox() const { return pass.scissor.value_or(Rect{{}, pass.viewSize}); }
 
     Pass pass;
     Batch batch;
     RefPtr<Texture> white = makeRef<Texture>(Image(1, 1, Pixel::white()));
     bool inFrame = false;
     std::vector<Overlay> overlays;
-    /// The view-space box around the stencil being drawn.
-    std::optional<Rect> stencilBounds;
 };
 
 }  // namespace vantry
