@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <limits>
 #include <string>
 
@@ -23,6 +22,10 @@ struct ParticleSettings {
     /// Null, with a line in the log, when the file is missing or unusable. A file is parsed once.
     static const ParticleSettings* load(const std::string& file);
 
+    /// No more particles than this are ever alive at once.
+    double mostAlive() const;
+
+    /// A full path.
     std::string texture;
     bool additive = false;
     ParticleSpace space = ParticleSpace::parent;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/particle/ParticleSettings.h"
+#include "platform/particle/Particle.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Node.h"
 
 namespace vantry {
@@ -11,6 +12,7 @@ class ParticleSystem : public Node {
 public:
     /// Null when the particle file or its image is missing or unusable.
     static ParticleSystem* create(const std::string& file);
+    ParticleSystem(ParticleSettings settings, Texture* texture);
 
     /// Starts afresh, with no particles.
     void restart();
@@ -20,6 +22,7 @@ public:
     int getParticleCount() const;
 
     const ParticleSettings& getSettings() const { return settings; }
+    /// Only before the first particle is born.
     void setSpace(ParticleSpace space) { settings.space = space; }
     void setGravity(Vec2 gravity) { settings.gravity = gravity; }
     void setAngle(float degrees) { settings.angle.mean = degrees; }
@@ -31,9 +34,24 @@ public:
     void onEnter() override;
     void update(float dt) override;
 
+protected:
+    void draw(Renderer& renderer, const Transform& transform) override;
+
 private:
+    /// From the node's own space to the one that its particles stay in.
+    Transform toParticleSpace() const;
+    /// Calls `visit(particle, age)`, oldest first.
+    template <class Visitor>
+    void forEachAlive(Visitor visit) const;
+
     ParticleSettings settings;
+    RefPtr<Texture> texture;
     bool emitting = true;
+
+    /// Since the start. Particle n is born at n / rate, and takes the place in the ring of one long dead.
+    double clock = 0;
+    std::size_t births = 0;
+    std::vector<Particle> ring;
 };
 
 }  // namespace vantry

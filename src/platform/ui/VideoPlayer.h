@@ -1,16 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/Node.h"
 
 namespace vantry {
 
-/// Plays the pictures of a video file on frame time, above the whole scene. Its anchor is its centre.
+class Sprite;
+class VideoDecoder;
+
+/// Plays the pictures of a video file on frame time, above the whole scene, and shows nothing once they are
+/// over. Its anchor is its centre.
 class VideoPlayer : public Node {
 public:
     enum class EventType { playing, completed, error };
     using Listener = std::function<void(VideoPlayer* sender, EventType event)>;
 
     static VideoPlayer* create() { return make<VideoPlayer>(); }
+    VideoPlayer();
+    ~VideoPlayer() override;
 
     void setFileName(std::string name) { fileName = std::move(name); }
     /// Whether the picture is fitted into the content size rather than stretched over it.
@@ -21,10 +29,27 @@ public:
     /// last is either `completed` or `error`.
     void play();
 
+    void update(float dt) override;
+
+protected:
+    void draw(Renderer& renderer, const Transform& transform) override;
+
 private:
+    enum class State { idle, starting, playing };
+
+    void finish(EventType event);
+    void notify(EventType event);
+    void showDuePicture();
+    void fitPicture();
+
     std::string fileName;
     bool keepsAspectRatio = false;
     Listener listener;
+
+    State state = State::idle;
+    double elapsed = 0;
+    std::unique_ptr<VideoDecoder> decoder;
+    RefPtr<Sprite> picture;
 };
 
 }  // namespace vantry

@@ -1,0 +1,96 @@
+#include "platform/ui/VideoPlayer.h"
+
+#include "support/Matchers.h"
+#include "support/PixelStage.h"
+#include "support/TempFolder.h"
+
+namespace vantry {
+namespace {
+
+using Event = VideoPlayer::EventType;
+
+class Video : public Test {
+protected:
+    /// Twice as wide as high, with a white strip along its top: half a second each of red, green and blue.
+    std::string makeClip() {
+        const std::string path = folder.path() / "the clip.mp4";
+        const std::string command =
+            "ffmpeg -v error -filter_complex 'color=red:60x30:10:0.5[r];color=lime:60x30:10:0.5[g];"
+            "color=blue:60x30:10:0.5[b];[r][g][b]concat=3,drawbox=0:0:60:8:white:fill' "
+            "-c:v libx264 -crf 5 -pix_fmt yuv420p -movflags +faststart '" +
+            path + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return path;
+    }
+
+    /// In the intro's order: the listener comes after `play`.
+    VideoPlayer* play(const std::string& file) {
+        VideoPlayer* player = VideoPlayer::create();
+        player->setFileName(file);
+        player->setContentSize({64, 64});
+        player->play();
+        player->setPosition({32, 32});
+        player->setEventListener([this](VideoPlayer*, Event event) { events.push_back(event); });
+        return stage.add(player);
+    }
+
+    static auto Looks(Pixel color) { return IsColorNear(color, 12); }
+
+    PixelStage stage;
+    TempFolder folder;
+    std::vector<Event> events;
+};
+
+TEST_F(Video, ShowsThePictureThatIsDueAboveTheWholeScene) {
+    VideoPlayer* player = play(makeClip());
+    stage.add(solidSprite({{}, {64, 64}}, pixels::black));
+    EXPECT_THAT(stage.pixelAt({32, 4}), Looks(pixels::red));
+
+    player->setKeepAspectRatio(true);
+    stage.runFrames(29);
+    EXPECT_THAT(stage.pixelAt({32, 24}), Looks(pixels::red));
+    stage.runFrames(1);
+    EXPECT_THAT(stage.pixelAt({32, 24}), Looks(pixels::green));
+    stage.wait(0.95);
+    EXPECT_THAT(stage.pixelAt({32, 24}), Looks(pixels::blue));
+    EXPECT_THAT(stage.pixelAt({32, 45}), Looks(pixels::white));
+    EXPECT_EQ(stage.pixelAt({32, 4}), pixels::black);
+}
+
+TEST_F(Video, CompletesOnceAndOnTimeWithoutBeingDrawn) {
+    play(makeClip());
+    stage.runFrames(89);
+    EXPECT_THAT(events, ElementsAre(Event::playing));
+    stage.runFrames(1);
+    EXPECT_THAT(events, ElementsAre(Event::playing, Event::completed));
+    stage.wait(2);
+    EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(Video, AFileThatCannotBePlayedEndsInAnError) {
+    makeClip();
+    const std::string files[] = {"absent.mp4", folder.write("empty.mp4", ""),
+                                 folder.write("text.mp4", "no video"),
+                                 folder.write("cut.mp4", folder.read("the clip.mp4").substr(0, 200))};
+    for (const std::string& file : files) {
+        events.clear();
+        play(file);
+        stage.draw();
+        stage.runFrames(3);
+        EXPECT_THAT(events, ElementsAre(Event::error)) << file;
+    }
+}
+
+TEST_F(Video, StillEndsWhenItsPicturesAreCutOff) {
+    makeClip();
+    const std::string whole = folder.read("the clip.mp4");
+    play(folder.write("cut.mp4", whole.substr(0, whole.size() - 200)));
+    for (int i = 0; i < 8; ++i) {
+        stage.wait(0.2);
+        stage.draw();
+    }
+    EXPECT_THAT(events, ElementsAre(Event::playing, Event::completed));
+}
+
+}  // namespace
+}  // namespace vantry
