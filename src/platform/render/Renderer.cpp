@@ -70,7 +70,7 @@ void Renderer::drawAboveScene(Node& node, const Transform& parentTransform) {
 
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
                              std::span<const std::uint16_t> indices, const Transform& transform) {
-    if (vertices.empty() || (!pass.writtenBit && leavesNoTrace(vertices, material.blend))) return;
+    if (vertices.empty() || (!isDrawingStencil() && leavesNoTrace(vertices, material.blend))) return;
     const Rect seen = intersection(transform.apply(boundsOf(vertices)), getVisibleBox());
     if (isEmpty(seen)) return;
     if (auto* bounds = pass.stencilBounds) *bounds = boxAround(bounds->value_or(seen), seen);

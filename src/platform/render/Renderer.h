@@ -49,6 +49,7 @@ public:
     void clipToBox(const Rect& box, Drawing content);
     /// Shows `content` only where `stencil` would draw, whatever its opacity.
     void clipToStencil(Drawing stencil, Drawing content);
+    bool isDrawingStencil() const { return pass.writtenBit; }
 
     /// Sends off what has been gathered.
     void flush() { batch.flush(); }

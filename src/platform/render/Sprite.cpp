@@ -33,9 +33,11 @@ void Sprite::setSpriteFrame(const SpriteFrame& newFrame) {
     setContentSize(frame.originalSize);
 }
 
-Rect Sprite::getDrawnTextureBox() const {
-    // Another program or blend function may well make something of transparent pixels.
-    if (getProgramState() || !getBlendFunc().ignoresTransparent()) return frame.getTextureBox();
+Rect Sprite::getDrawnTextureBox(const Renderer& renderer) const {
+    // A stencil, another program or another blend function may well make something of transparent pixels.
+    if (renderer.isDrawingStencil() || getProgramState() || !getBlendFunc().ignoresTransparent()) {
+        return frame.getTextureBox();
+    }
     // Filtering spreads the ink into the pixels beside it.
     return intersection(frame.getTextureBox(), grown(frame.texture->getInkBox(), 1));
 }
@@ -49,7 +51,7 @@ void Sprite::draw(Renderer& renderer, const Transform& transform) {
     const Pixel tint = Pixel::from(getDisplayedColor());
 
     Quad quad;
-    std::ranges::transform(cornersOf(getDrawnTextureBox()), quad.begin(), [&](Vec2 corner) {
+    std::ranges::transform(cornersOf(getDrawnTextureBox(renderer)), quad.begin(), [&](Vec2 corner) {
         return Vertex{toNode.apply(corner), toTexCoord.apply(corner), tint};
     });
     renderer.drawQuad(materialWith(frame.texture), quad, transform);

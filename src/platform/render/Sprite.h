@@ -39,7 +39,7 @@ protected:
     void draw(Renderer& renderer, const Transform& transform) override;
 
 private:
-    Rect getDrawnTextureBox() const;
+    Rect getDrawnTextureBox(const Renderer& renderer) const;
 
     SpriteFrame frame;
     Vec2 flip{1, 1};
