@@ -27,7 +27,8 @@ LABELS = {
     "alertOK": ("Rate it", "Valorar"),
 
     "socialShare-Text": [
-        ("I am reading Vantry, a shadow theatre in a book. ", "Estoy leyendo Vantry, un teatro de sombras en un libro. "),
+        ("I am reading Vantry, a shadow theatre in a book. ",
+         "Estoy leyendo Vantry, un teatro de sombras en un libro. "),
         ("Come and see the paper town of Vantry. ", "Ven a ver la ciudad de papel de Vantry. "),
     ],
     "socialShare-Download": ("Get the book", "Consigue el libro"),

@@ -32,5 +32,6 @@ def banks(output):
     for track, stem in stems.items():
         output.sound(f"BSO/{stem}", waltz(*WALTZES[track]), synth.RATE)
     parameters = ["track", "pags_ch1", "pags_ch2_a", "pags_ch2_b", "pags_ch3"]
-    output.json("BSO/MasterBank.bank", {"events": {"score": {"parameters": parameters, "crossFade": 1.5, "stems": stems}}})
+    score = {"parameters": parameters, "crossFade": 1.5, "stems": stems}
+    output.json("BSO/MasterBank.bank", {"events": {"score": score}})
     output.json("BSO/MasterBank.strings.bank", {"paths": {"event:/Vantry/Vantry": "score"}})

@@ -25,13 +25,16 @@ def medallion(palette, *face):
 def numeral_side(palette, numeral):
     rays = stroke("0,215 0,270", 2, 7).around(36) + star(0, 242, 9, 4).at(turn=5).around(36)
     return medallion(palette, flat(circle(0, 0, RADIUS), radial(0, 0, RADIUS, PAPER.lighter(0.6), PAPER, palette.wall)),
-                     flat(rays + ring(0, 0, 198, 3), BRASS), paper(lettering(numeral, 270).at(0, 0), palette.ink, lift=3))
+                     flat(rays + ring(0, 0, 198, 3), BRASS),
+                     paper(lettering(numeral, 270).at(0, -12), palette.ink, lift=3))
 
 
 def picture_side(palette, person, attitude):
     light = radial(0, 0, RADIUS, palette.light.lighter(0.7), palette.light, palette.wall)
-    return medallion(palette, flat(circle(0, 0, RADIUS), light), skyline(palette, 0, 330, 0.45, -340, 340, seed=3).at(0, -450),
-                     hills(palette.ink, -232, 16, -340, 340), still(person.but(height=400), attitude, lift=4).at(-10, -222))
+    return medallion(palette, flat(circle(0, 0, RADIUS), light),
+                     skyline(palette, 0, 330, 0.45, -340, 340, seed=3).at(0, -450),
+                     hills(palette.ink, -232, 16, -340, 340),
+                     still(person.but(height=400), attitude, lift=4).at(-10, -222))
 
 
 @skeleton("Common/spine_chapter1_p1_portadilla")
@@ -39,11 +42,13 @@ def emblem(rig):
     """Hangs from above the screen. A phone shows it from y = 290 up."""
     rig.part("halo", glow(0, 0, 560, PAPER, 0.6), at=(0, 1230))
     for index, (x, length, size) in enumerate(HANGING_STARS):
-        rig.part(f"star{index}", flat(stroke([(0, 600), (0, -length)], 2), BRASS) + paper(star(0, -length, size), PAPER, lift=4), at=(x, 2048))
+        thread = flat(stroke([(0, 600), (0, -length)], 2), BRASS)
+        rig.part(f"star{index}", thread + paper(star(0, -length, size), PAPER, lift=4), at=(x, 2048))
     rig.part("thread", flat(stroke("0,300 0,-720", 4) + ring(0, -708, 20, 6), BRASS), at=(0, 2300))
     sides = {}
     for number, (palette, numeral, person, attitude, *_) in CHAPTERS.items():
-        sides |= {f"numeral{number}": numeral_side(palette, numeral), f"picture{number}": picture_side(palette, person, attitude)}
+        sides[f"numeral{number}"] = numeral_side(palette, numeral)
+        sides[f"picture{number}"] = picture_side(palette, person, attitude)
     rig.part("medallion", sides, at=(0, -1070), parent="thread")
 
     for number in CHAPTERS:
@@ -63,8 +68,8 @@ def title_page(number, palette, english, spanish):
                    cloud(palette.far, 520, 1).at(380, 930), cloud(palette.far, 440, 2).at(1180, 1120),
                    skyline(palette, 0, 600, 0.8, seed=number), skyline(palette, 1.1, 430, 1.1, seed=number + 3),
                    skyline(palette, 2.4, 200, 1.5, seed=number + 6), proscenium(palette.accent.darker(0.2)))
-        p.sketch(emblem.posed(f"portadilla{number}", 3.2).at(p.width / 2, p.pick(0, -190), p.pick(1, 0.65)))
-        p.text(f"# {english}\n*Touch the medallion.*", f"# {spanish}\n*Toca el medallón.*", y=560)
+        p.sketch(emblem.posed(f"portadilla{number}").at(p.width / 2, p.pick(0, -190), p.pick(1, 0.65)))
+        p.text(f"# {english}\n*Touch the medallion.*", f"# {spanish}\n*Toca el medallón.*", y=450)
 
 
 for number, (palette, *_, english, spanish) in CHAPTERS.items():

@@ -14,6 +14,6 @@ from sample.kit.person import Person
 from sample.kit.raster import render
 from sample.kit.recipe import recipe
 from sample.kit.scene import SCREENS, STAGE, scene
-from sample.kit.shape import arch, blob, circle, ellipse, join, poly, rect, ring, spiral, star, stroke
+from sample.kit.shape import arch, blob, block, circle, ellipse, join, poly, rect, ring, spiral, star, stroke
 from sample.kit.skeleton import shared_atlas, skeleton
 from sample.kit.synth import sound

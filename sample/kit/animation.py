@@ -9,6 +9,13 @@ EASES = {"smooth": [0.37, 0, 0.63, 1], "in": [0.4, 0, 1, 1], "out": [0, 0, 0.6, 
 AT_REST = {"rotate": 0, "translate": (0, 0), "scale": (1, 1)}
 
 
+def timed_keys(values, seconds):
+    """(time, value) pairs from values spread evenly over `seconds`, or from a single dictionary."""
+    if isinstance(values[0], dict):
+        return sorted(values[0].items())
+    return [(seconds * index / max(len(values) - 1, 1), value) for index, value in enumerate(values)]
+
+
 class Animation:
     """Each method keys one property and returns the animation. Its values are spread evenly from start to end,
     or given as one dictionary from seconds to value. `ease` is a key of EASES."""
@@ -40,10 +47,7 @@ class Animation:
         return self._key("slot", slot, "attachment", attachments, "step", lambda name: name)
 
     def _key(self, kind, target, channel, values, ease, convert):
-        if isinstance(values[0], dict):
-            keys = sorted(values[0].items())
-        else:
-            keys = [(self.seconds * index / max(len(values) - 1, 1), value) for index, value in enumerate(values)]
+        keys = timed_keys(values, self.seconds)
         self.timelines[kind, target, channel] = [(time, convert(value)) for time, value in keys], EASES[ease]
         return self
 

@@ -8,7 +8,7 @@ import cairo
 
 from sample.kit.color import Color, radial
 from sample.kit.geometry import Box, Placeable, flatten
-from sample.kit.shape import Shape, join, rect
+from sample.kit.shape import Shape, block, join
 from sample.kit.surface import Patch, pixels_per_point
 
 SHADOW = Color(0.03, 0.02, 0.07, 0.42)
@@ -140,11 +140,11 @@ def flat(shape, fill):
 
 def wash(fill):
     """Colour without end, for skies and walls."""
-    return flat(rect(*EVERYWHERE, radius=1), fill)
+    return flat(block(*EVERYWHERE), fill)
 
 
 def glow(x, y, radius, color, strength=0.6):
     """Light that dies away at `radius`."""
     falloff = (math.exp(-3.2 * t * t) * (1 - t) for t in (step / 12 for step in range(13)))
     fill = radial(x, y, radius, *(color.alpha(strength * level) for level in falloff))
-    return flat(rect(x - radius, y - radius, 2 * radius, 2 * radius), fill)
+    return flat(block(x - radius, y - radius, 2 * radius, 2 * radius), fill)

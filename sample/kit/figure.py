@@ -1,21 +1,42 @@
 """A person jointed onto a skeleton, and the clips that move them."""
 
 from sample.kit import wardrobe
+from sample.kit.animation import timed_keys
 from sample.kit.pose import HIP_HEIGHT, SHIN, STAND, THIGH
 from sample.kit.rig import Rig
 
+# bone -> (parent, x, y)
+TRUNK = {
+    "torso": ("hips", 0, 0),
+    "cape": ("torso", 0, 280),
+    "skirt": ("torso", 0, 70),
+    "head": ("torso", 0, 298),
+    "beard": ("head", 0, 0),
+}
+LIMBS = {
+    "arm": ("torso", -6, 252),
+    "forearm": ("arm", 0, -160),
+    "hand": ("forearm", 0, -142),
+    "grip": ("hand", 0, -48),
+    "thigh": ("hips", 0, 0),
+    "shin": ("thigh", 0, -THIGH),
+    "foot": ("shin", 0, -SHIN),
+}
+ARM, LEG = ("arm", "forearm", "hand"), ("thigh", "shin", "foot")
 WALK_KEYS = 16
 
 
 class Figure:
     """Adds the person to `rig`, feet at `at`, facing right unless flipped.
 
-    Below "hips" the bones, each with a slot of its name, are "torso", "cape", "skirt", "head", and "near " or "far "
-    with "arm", "forearm", "hand", "thigh", "shin" and "foot"; the slot "eye" is "open" or "shut". All take `prefix`,
-    so that several figures can share a rig. Each clip makes or adds to the animation `name` and returns it."""
+    Below "hips" the bones, each with a slot of its name, are those of TRUNK, and of LIMBS after "near " or "far ".
+    The slot "eye" is "open" or "shut". All take `prefix`, so that several figures can share a rig.
+
+    Each clip makes or adds to the animation `name` and returns it."""
 
     def __init__(self, rig, person, pose=STAND, at=(0, 0), parent="root", flip=False, prefix=""):
-        self.rig, self.person, self.pose, self.prefix = rig, person, pose, prefix
+        self.rig, self.person, self.prefix = rig, person, prefix
+        self.given_pose, self.pose = pose, self._fitted(pose)
         self.size = person.height / 1000
         rig.bone(f"{prefix}figure", at, parent, scale=(-1 if flip else 1, 1))
         self._add_bones()
@@ -23,13 +44,13 @@ class Figure:
 
     def idle(self, name, seconds=3.6, pose=None):
         """Breathes in a pose; loops."""
-        pose = pose or self.pose
+        pose = pose or self.given_pose
         return self.act(name, seconds, pose, pose.breathing_in(), pose)
 
     def walk(self, name, seconds=1.2, pose=None, swing=1):
-        """Two steps on the spot, which suit a speed of 0.7 heights in `seconds`; loops. `swing` scales the arms'."""
-        stride = 0.6 if self.person.coat in wardrobe.LONG_SKIRTS else 1
-        poses = [(pose or self.pose).striding(key / WALK_KEYS, stride, swing) for key in range(WALK_KEYS + 1)]
+        """Two steps on the spot; loops. They suit travelling 0.7 of the height in `seconds`, or 0.45 in a long
+        skirt. `swing` scales that of the arms."""
+        poses = [(pose or self.given_pose).striding(key / WALK_KEYS, swing) for key in range(WALK_KEYS + 1)]
         return self.act(name, seconds, *poses, ease="linear")
 
     def blink(self, name, seconds=0.25):
@@ -38,54 +59,67 @@ class Figure:
 
     def gesture(self, name, seconds, *poses):
         """Goes through the poses, dwells on the last, and returns to the figure's own."""
-        return self.act(name, seconds, self.pose, *poses, poses[-1].breathing_in(), self.pose)
+        return self.act(name, seconds, self.given_pose, *poses, poses[-1].breathing_in(), self.given_pose)
 
     def act(self, name, seconds, *poses, ease="smooth"):
         """Goes through the poses, evenly or by one dictionary from seconds to pose, and stays in the last."""
-        timed = poses[0] if isinstance(poses[0], dict) else {
-            seconds * index / max(len(poses) - 1, 1): pose for index, pose in enumerate(poses)}
+        timed = {time: self._fitted(pose) for time, pose in timed_keys(poses, seconds)}
         animation = self.rig.animation(name, seconds)
         for bone, rest in _angles(self.pose).items():
-            animation.turn(self.prefix + bone, {time: _angles(pose)[bone] - rest for time, pose in timed.items()}, ease=ease)
+            turns = {time: _angles(pose)[bone] - rest for time, pose in timed.items()}
+            animation.turn(self.prefix + bone, turns, ease=ease)
         shifts = {time: [(now - rest) * self.size for now, rest in zip(pose.offset, self.pose.offset)]
                   for time, pose in timed.items()}
         return animation.move(f"{self.prefix}hips", shifts, ease=ease)
 
+    def _fitted(self, pose):
+        """A long skirt shortens the step."""
+        if pose.seated or self.person.coat not in wardrobe.LONG_SKIRTS:
+            return pose
+        return pose.but(near_leg=[0.58 * a for a in pose.near_leg], far_leg=[0.58 * a for a in pose.far_leg])
+
     def _add_bones(self):
         x, y = self.pose.offset
-        joints = [("hips", "figure", (x, HIP_HEIGHT + y)), ("torso", "hips", (0, 0)), ("cape", "torso", (0, 280)),
-                  ("skirt", "hips", (0, 70)), ("head", "torso", (0, 304))]
+        joints = {"hips": ("figure", x, HIP_HEIGHT + y), **TRUNK}
         for side in ("near", "far"):
-            joints += [(f"{side} arm", "torso", (-6, 252)), (f"{side} forearm", f"{side} arm", (0, -160)),
-                       (f"{side} hand", f"{side} forearm", (0, -142)), (f"{side} thigh", "hips", (0, 0)),
-                       (f"{side} shin", f"{side} thigh", (0, -THIGH)), (f"{side} foot", f"{side} shin", (0, -SHIN))]
+            for name, (parent, x, y) in LIMBS.items():
+                joints[f"{side} {name}"] = f"{side} {parent}" if parent in LIMBS else parent, x, y
         angles = _angles(self.pose)
-        for name, parent, (x, y) in joints:
+        for name, (parent, x, y) in joints.items():
             self.rig.bone(self.prefix + name, (x * self.size, y * self.size), self.prefix + parent, angles.get(name, 0))
 
     def _add_slots(self):
         person = self.person
 
         def limb(side, names, pieces):
-            return reversed([(f"{side} {name}", piece) for name, piece in zip(names, pieces)])
+            return {f"{side} {name}": piece for name, piece in reversed(list(zip(names, pieces)))}
 
-        arm, leg = ("arm", "forearm", "hand"), ("thigh", "shin", "foot")
-        for name, art in [*limb("far", arm, person.arm(False)), ("cape", person.mantle().at(0, -280)),
-                          *limb("far", leg, person.leg(False)), *limb("near", leg, person.leg(True)),
-                          ("head", person.head()), ("torso", person.torso()), ("skirt", person.skirt(self.pose.seated)),
-                          *limb("near", arm, person.arm(True))]:
-            self.rig.slot(self.prefix + name, art.at(scale=self.size), self.prefix + name)
-        eyes = {state: art.at(scale=self.size) for state, art in person.eyes().items()}
-        self.rig.slot(f"{self.prefix}eye", eyes, f"{self.prefix}head")
+        pieces = {
+            **limb("far", (*ARM, "grip"), (*person.arm(near=False), person.far_hand)),
+            "cape": person.mantle(),
+            **limb("far", LEG, person.leg(near=False)),
+            **limb("near", LEG, person.leg(near=True)),
+            "head": person.head(),
+            "torso": person.torso(),
+            "skirt": person.skirt(self.pose.seated),
+            "beard": person.whiskers(),
+            **limb("near", (*ARM, "grip"), (*person.arm(near=True), person.near_hand)),
+        }
+        for name, art in pieces.items():
+            if art:
+                self.rig.slot(self.prefix + name, art.at(scale=self.size), self.prefix + name)
+            if name == "head":
+                eyes = {state: eye.at(scale=self.size) for state, eye in person.eyes().items()}
+                self.rig.slot(f"{self.prefix}eye", eyes, f"{self.prefix}head")
 
 
 def _angles(pose):
     """Each bone's turn from its parent."""
     sway = 0 if pose.seated else (pose.near_leg[0] + pose.far_leg[0] - 4) * 0.12
-    angles = {"torso": -pose.lean, "head": -pose.nod, "cape": 0.6 * pose.lean - sway, "skirt": sway - 0.1 * pose.lean}
+    angles = {"torso": -pose.lean, "head": -pose.nod, "cape": 0.6 * pose.lean - sway, "skirt": 0.75 * pose.lean + sway}
     for side, arm, leg in (("near", pose.near_arm, pose.near_leg), ("far", pose.far_arm, pose.far_leg)):
-        angles |= {f"{side} {joint}": angle
-                   for joint, angle in zip(("arm", "forearm", "hand", "thigh", "shin", "foot"), (*arm, *leg))}
+        angles |= {f"{side} {joint}": angle for joint, angle in zip(ARM + LEG, (*arm, *leg))}
+        angles[f"{side} grip"] = pose.lean - sum(arm)
     return angles
 
 

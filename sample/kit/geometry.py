@@ -80,7 +80,8 @@ class Placeable:
 
 
 def polar(radius, degrees):
-    return radius * math.cos(math.radians(degrees)), radius * math.sin(math.radians(degrees))
+    angle = math.radians(degrees)
+    return radius * math.cos(angle), radius * math.sin(angle)
 
 
 def flatten(items):

@@ -6,7 +6,7 @@ from sample.kit.geometry import Box, pair
 from sample.kit.lettering import lettering
 from sample.kit.raster import render, render_cropped
 from sample.kit.rig import shaded
-from sample.kit.shape import rect
+from sample.kit.shape import block
 
 FONT = "Fonts/book.otf"
 PAIRS = ("position", "scale", "anchor", "size", "pin", "stretch")
@@ -97,7 +97,7 @@ class Node:
         self.scene.assets[path] = lambda output: output.image(path, image)
         anchor = (pivot[0] - box.x) / box.width, (pivot[1] - box.y) / box.height
         node = self.node(name, **{"class_name": "Sprite", "at": pivot, **keywords}, image=path, anchor=anchor)
-        node.art = art.clipped(rect(*box))
+        node.art = art.clipped(block(*box))
         node.corner, node.extent = box[:2], box[2:]
         return node
 
@@ -114,17 +114,20 @@ class Node:
 
     def flattened(self, lettered=False, parent_extent=(0, 0)):
         """The node and its children as art in the parent's points. Particles are left out."""
-        members = self.members | self.still
-        if not members.get("visible", True):
+        get = (self.members | self.still).get
+        if not get("visible", True):
             return group()
-        extent = [own + part * whole for own, part, whole in zip(self.extent, members.get("stretch", (0, 0)), parent_extent)]
-        layers = [(0, self.art), *((child.members.get("z", 0), child.flattened(lettered, extent)) for child in self.children),
-                  (0, self.sketches), (0, lettered and self.lettering)]
+        extent = _plus_share(self.extent, get("stretch"), parent_extent)
+        layers = [(child.members.get("z", 0), child.flattened(lettered, extent)) for child in self.children]
+        layers = [(0, self.art), *layers, (0, self.sketches), (0, lettered and self.lettering)]
         art = group(piece for _, piece in sorted(layers, key=lambda layer: layer[0]))
-        if members.get("clips"):
-            art = art.clipped(rect(*self.corner, *extent))
-        pivot = [corner + part * whole for corner, part, whole in zip(self.corner, members.get("anchor", (0, 0)), extent)]
-        x, y = (given + part * whole for given, part, whole
-                in zip(members.get("position", (0, 0)), members.get("pin", (0, 0)), parent_extent))
-        art = shaded(art, members.get("color", WHITE).alpha(members.get("opacity", 1)))
-        return art.at(-pivot[0], -pivot[1]).at(x, y, members.get("scale", 1), -members.get("rotation", 0))
+        if get("clips"):
+            art = art.clipped(block(*self.corner, *extent))
+        art = shaded(art, get("color", WHITE).alpha(get("opacity", 1)))
+        x, y = _plus_share(self.corner, get("anchor"), extent)
+        position = _plus_share(get("position", (0, 0)), get("pin"), parent_extent)
+        return art.at(-x, -y).at(*position, get("scale", 1), -get("rotation", 0))
+
+
+def _plus_share(base, fractions, extent):
+    return [start + fraction * side for start, fraction, side in zip(base, fractions or (0, 0), extent)]

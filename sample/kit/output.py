@@ -11,7 +11,8 @@ from sample.kit.raster import LARGEST_SIDE
 INPUTS = ["src/platform/io/scene.fbs"]
 
 PROJECT = Path(__file__).parents[2]
-CODECS = {".mp3": ["-c:a", "libmp3lame", "-q:a", "5", "-compression_level", "7"], ".ogg": ["-c:a", "libvorbis", "-q:a", "3"]}
+CODECS = {".mp3": ["-c:a", "libmp3lame", "-q:a", "5", "-compression_level", "7"],
+          ".ogg": ["-c:a", "libvorbis", "-q:a", "3"]}
 
 
 class Output:

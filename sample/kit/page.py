@@ -15,11 +15,16 @@ class Page(Scene):
         self.chapter, self.number = chapter, number
         self.type_size = self.pick(54, 29)
 
-    def text(self, english, spanish, y="top", **style):
-        """The page's own words, at the "top", the "bottom" or a stage height `y`. `x` and `width` are fractions
-        of the screen; `ink`, a colour, prints them without a card; `size` scales the type."""
+    def text(self, english, spanish, y="top", holder=None, centred=False, **style):
+        """The page's own words, at the "top", "middle" or "bottom", or at a stage height `y`. `x` and `width` are
+        fractions of the screen; `ink`, a colour, prints them without a card; `size` scales the type; `detail`
+        adds pixels for a zoom.
+
+        The image is as wide as the screen and symmetrical about its middle. Where the code moves it into a node,
+        name that as `holder` for the preview's sake, with `centred` if it goes to the node's origin."""
         path = f"Texts/{self.device}/{self.chapter}/text_{self.chapter}_{self.device}_p{self.number}"
-        self.lettering += self._screen_text(path, (english, spanish), y, **style)
+        art, holder = self._screen_text(path, (english, spanish), y, **style), holder or self
+        holder.lettering += (art if centred else art.at(*self.screen.centre)).at(*holder.corner)
 
     def shared_text(self, name, english, spanish, y="top", **style):
         """Words that the code asks for by name, in place of the page's own."""
@@ -46,27 +51,28 @@ class Page(Scene):
         measure = words, size * self.type_size, (width or self.pick(0.8, 0.92)) * self.width
         return cards.bare(*measure, ink) if ink else cards.caption(*measure)
 
-    def _screen_text(self, path, texts, y, x=0.5, width=None, ink=None, size=1):
+    def _screen_text(self, path, texts, y, x=0.5, width=None, ink=None, size=1, detail=1):
         def draw(words):
             card = self._card(words, width, ink, size)
             # Clear of the buttons, also on a phone of 640 by 960, where the image loses 88 points at each end.
-            edges = {"top": self.height - self.pick(60, 76) - card.bounds.top,
+            edges = {"top": self.height - self.pick(60, 76) - card.bounds.top, "middle": self.height / 2,
                      "bottom": self.pick(120, 160) - card.bounds.y}
-            return card.at((x - 0.5) * self.width, (edges[y] if y in edges else self.point(0, y)[1]) - self.height / 2)
+            height = edges[y] if y in edges else self.point(0, y)[1]
+            return card.at((x - 0.5) * self.width, height - self.height / 2)
 
-        return self._translated(path, texts, draw, self.width).at(*self.screen.centre)
+        return self._translated(path, texts, draw, self.width, detail)
 
-    def _translated(self, path, texts, draw, width=None):
+    def _translated(self, path, texts, draw, width=None, detail=1):
         """Adds an image for each language, centred on the art's origin, and gives the art to preview."""
         versions = [draw(words) for words in texts]
         for language, art in zip(LANGUAGES, versions):
             reach = art.bounds.whole()
             across, up = width // 2 if width else max(-reach.x, reach.right), max(-reach.y, reach.top)
-            self._add_image(f"{path}_{language}.png", art, Box(-across, -up, 2 * across, 2 * up))
+            self._add_image(f"{path}_{language}.png", art, Box(-across, -up, 2 * across, 2 * up), detail)
         return versions[self.pick(0, 1)]
 
-    def _add_image(self, path, art, box):
-        self.assets[path] = lambda output: output.image(path, render(art, box))
+    def _add_image(self, path, art, box, detail):
+        self.assets[path] = lambda output: output.image(path, render(art, box, detail))
 
 
 def page(chapter, number, class_name=None, phone_class=None, data=None):

@@ -3,7 +3,10 @@
 import math
 from dataclasses import dataclass, replace
 
+from sample.kit.geometry import polar
+
 THIGH, SHIN, ANKLE = 245, 235, 40
+HEEL, TOE = -22, 80
 HIP_HEIGHT = THIGH + SHIN + ANKLE
 
 
@@ -29,9 +32,11 @@ class Pose:
     @property
     def offset(self):
         """How far the hips are from where they are on straight legs."""
-        reach = max(THIGH * math.cos(math.radians(hip)) + SHIN * math.cos(math.radians(hip + knee))
-                    for hip, knee, _ in (self.near_leg, self.far_leg))
-        return self.shift[0], self.shift[1] + reach - THIGH - SHIN
+        def reach(hip, knee, ankle):
+            sole = max(-(complex(x, -ANKLE) * complex(*polar(1, hip + knee + ankle))).imag for x in (HEEL, TOE))
+            return polar(THIGH, hip)[0] + polar(SHIN, hip + knee)[0] + sole
+
+        return self.shift[0], self.shift[1] + max(reach(*self.near_leg), reach(*self.far_leg)) - HIP_HEIGHT
 
     def breathing_in(self):
         def eased(arm):
@@ -39,12 +44,12 @@ class Pose:
         return self.but(lean=self.lean - 1.3, nod=self.nod - 1.5, near_arm=eased(self.near_arm),
                         far_arm=eased(self.far_arm))
 
-    def striding(self, phase, stride=1, swing=1):
+    def striding(self, phase, swing=1):
         """This pose's upper body at `phase`, 0 to 1, of two steps."""
         def leg(angle):
             lift = max(0.0, math.cos(angle + 0.45)) ** 2
-            hip, knee = stride * (22 * math.sin(angle) + 3 + 14 * lift), -4 - stride * 52 * lift
-            return hip, knee, -hip - knee + stride * (12 * math.sin(angle) - 26 * lift)
+            hip, knee = 22 * math.sin(angle) + 3 + 14 * lift, -4 - 52 * lift
+            return hip, knee, -hip - knee + 12 * math.sin(angle) - 26 * lift
 
         def arm(rest, angle):
             return rest[0] - 16 * swing * math.sin(angle), rest[1] - 8 * swing * math.sin(angle), rest[2]

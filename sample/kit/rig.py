@@ -75,7 +75,8 @@ class Rig:
         for name, slot in self.slots.items():
             choice = slot.skins.get("default", {}) | slot.skins.get(skin, {})
             if art := choice.get(value("slot", name, "attachment", slot.shown)):
-                pieces.append(shaded(art, Color(*value("slot", name, "color", slot.color))).transformed(world[slot.bone]))
+                color = Color(*value("slot", name, "color", slot.color))
+                pieces.append(shaded(art, color).transformed(world[slot.bone]))
         return group(pieces)
 
     def document(self, atlas, detail):

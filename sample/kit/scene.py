@@ -48,9 +48,10 @@ class Scene(Node):
 
     def backdrop(self, *art, name="background", pivot=None, vignette=0.4, **keywords):
         """Stage art flattened into one picture that fills the screen and scales about `pivot`, by default
-        its middle. Its children are placed as if on the screen."""
-        shade = radial(*self.screen.centre, 0.66 * self.height, *(BLACK.alpha(vignette * t ** 3 / 125) for t in range(6)))
-        art = self.staged(art) + wash(shade)
+        its middle. Its children are placed as if on the screen. On a phone it goes on upwards, for taller
+        screens, so prefer `pivot` to `anchor`."""
+        shades = [BLACK.alpha(vignette * (step / 5) ** 3) for step in range(6)]
+        art = self.staged(art) + wash(radial(*self.screen.centre, 0.66 * self.height, *shades))
         box = self.screen._replace(height=self.pick(self.height, TALLEST_PHONE))
         image = render(art, self.screen, grain=True, headroom=box.height - self.height)
         return self.image(name, image, art, box, "jpg", pivot or self.screen.centre, **keywords)

@@ -123,6 +123,11 @@ def rect(x, y, width, height, radius=0):
                      for corner, centre in enumerate(centres) for degrees in range(0, 91, 10)])
 
 
+def block(x, y, width, height):
+    """A rectangle with true edges, for clipping."""
+    return _Polygon([complex(*corner) for corner in Box(x, y, width, height).corners])
+
+
 def ellipse(x, y, across, up):
     """From its centre and two radii."""
     steps = 24 + int(4 * math.sqrt(max(across, up)))

@@ -16,8 +16,9 @@ def stars(box=(0, 1150, 1536, 900), count=90, seed=0):
     chance = Random(seed)
     x, y, width, height = box
     points = [(x + width * chance.random(), y + height * chance.random() ** 0.6) for _ in range(count)]
-    return group(flat(star(*point, chance.uniform(10, 17), 4, 0.24) if index % 7 == 0 else circle(*point, chance.uniform(1.4, 3)),
-                      PAPER.alpha(chance.uniform(0.4, 0.95))) for index, point in enumerate(points))
+    holes = [circle(*point, chance.uniform(1.4, 3)) if index % 7 else star(*point, chance.uniform(10, 17), 4, 0.24)
+             for index, point in enumerate(points)]
+    return group(flat(hole, PAPER.alpha(chance.uniform(0.4, 0.95))) for hole in holes)
 
 
 def moon(palette, x, y, radius=150, crescent=False):
@@ -44,7 +45,8 @@ def hills(color, y, height=120, left=-100, right=1636, seed=0):
     steps = max(3, round((right - left) / 380))
     ridge = [(left + (right - left) * step / steps, y + height * chance.uniform(0, 0.5) + height / 2 * (step % 2))
              for step in range(steps + 1)]
-    return paper(blob([(left, y - 2000, "!"), (*ridge[0], "!"), *ridge[1:-1], (*ridge[-1], "!"), (right, y - 2000, "!")]), color)
+    corners = [(*point, "!") for point in (ridge[-1], (right, y - 2000), (left, y - 2000), ridge[0])]
+    return paper(blob(corners + ridge[1:-1]), color)
 
 
 def _chimney(x, y, height):
@@ -64,13 +66,11 @@ def _roof(kind, width):
         case "stepped":
             return join(rect(step * width / 9, step * 19 - 1, width * (1 - step * 2 / 9), 20) for step in range(5))
         case "spire":
-            half = blob([(0, -1, "!"), (0.42 * width, -1, "!"), (0.3 * width, 14, "!"), (0.3 * width, 84, "!"),
-                         (0.37 * width, 88, "!"), (0.14 * width, 160), (0, 310, "!")])
+            half = blob("0,-1! 42,-1! 32,14! 32,84! 40,88! 15,160 0,310!")
             return (half.mirrored() - arch(-10, 26, 20, 46) + circle(0, 296, 6)).at(middle, 0)
         case "dome":
-            half = blob([(0, -1, "!"), (0.46 * width, -1, "!"), (0.46 * width, 26, "!"), (0.4 * width, 26 + 0.3 * width),
-                         (10, 26 + 0.56 * width, "!"), (10, 56 + 0.56 * width, "!"), (0, 100 + 0.56 * width, "!")])
-            return half.mirrored().at(middle, 0)
+            half = blob("0,-1! 46,-1! 46,24! 40,54 9,80! 9,106! 0,146!")
+            return half.mirrored().at(middle, 0, width / 100)
     raise ValueError(f"no roof is called {kind}")
 
 
@@ -91,28 +91,36 @@ def skyline(palette, depth, y, scale=1, left=-100, right=1636, lit=0.25, seed=0)
                  flat(windows, palette.light.alpha(min(1, 0.55 + 0.25 * depth)))).at(left, y, scale)
 
 
+def _front_door(palette, color):
+    fanlight = arch(-38, 182, 76, 38) - rect(-2, 170, 4, 60)
+    leaf = flat(arch(-48, 0, 96, 230), color.darker(0.35))
+    return leaf + flat(fanlight + circle(28, 100, 5), palette.light.alpha(0.8))
+
+
+def _sash(palette, color, shining):
+    panes = arch(-33, 0, 66, 130) - [rect(-2.5, 0, 5, 130), rect(-33, 44, 66, 4), rect(-33, 90, 66, 4)]
+    lamplight = vertical(0, 130, palette.light, palette.light.mix(palette.wall, 0.6))
+    return group(shining and glow(0, 60, 150, palette.light, 0.3),
+                 flat(arch(-39, -4, 78, 140) + rect(-47, -12, 94, 10), color.darker(0.35)),
+                 flat(panes, lamplight if shining else color.mix(palette.sky, 0.4)))
+
+
 def house(palette, depth=2, width=340, storeys=3, roof="gable", lit=0.5, seed=0):
     """A street front from x = 0 to `width`: a door below, and 230 points to a storey."""
     chance = Random(seed)
     color, height = palette.plane(depth), 60 + 230 * storeys
-    trim = color.darker(0.35)
+    ledges = [rect(-8, 280 + 230 * storey, width + 16, 12) for storey in range(storeys)]
     art = paper(rect(0, 0, width, height) + _roof(roof, width / 2.4).at(0, height, 2.4), color, lift=14)
-    art += paper([rect(-8, 280 + 230 * storey, width + 16, 12) for storey in range(storeys)], color.lighter(0.06), lift=4)
+    art += paper(ledges, color.lighter(0.06), lift=4)
     bays = max(2, round(width / 150))
     door = chance.randrange(bays)
     for storey in range(storeys):
         for bay in range(bays):
-            x, y = width * (bay + 0.5) / bays, 100 + 235 * storey
-            if storey == 0 and bay == door:
-                art += flat(arch(x - 48, 0, 96, 230), trim) + flat(circle(x + 28, 100, 5), palette.light.alpha(0.7))
-                art += flat((arch(x - 38, 176, 76, 44) & rect(x - 40, 182, 80, 50)) - rect(x - 2, 170, 4, 60), palette.light.alpha(0.8))
-                continue
-            shining = chance.random() < lit
-            panes = arch(x - 33, y, 66, 130) - [rect(x - 2.5, y, 5, 130), rect(x - 33, y + 44, 66, 4), rect(x - 33, y + 90, 66, 4)]
-            art += group(shining and glow(x, y + 60, 150, palette.light, 0.3),
-                         flat(arch(x - 39, y - 4, 78, 140) + rect(x - 47, y - 12, 94, 10), trim),
-                         flat(panes, vertical(y, y + 130, palette.light, palette.light.mix(palette.wall, 0.6))
-                              if shining else color.mix(palette.sky, 0.4)))
+            x = width * (bay + 0.5) / bays
+            if (storey, bay) == (0, door):
+                art += _front_door(palette, color).at(x, 0)
+            else:
+                art += _sash(palette, color, chance.random() < lit).at(x, 100 + 235 * storey)
     return art
 
 
@@ -122,8 +130,9 @@ def street(palette, depth, y, scale=1, left=-100, right=1636, lit=0.5, seed=0):
     fronts, x = [], 0
     while x < (right - left) / scale:
         width = chance.choice((300, 340, 440))
-        fronts.append(house(palette, depth + chance.uniform(-0.25, 0.25), width, chance.choice((2, 3, 3)),
-                            chance.choice(("gable", "mansard", "stepped")), lit, chance.random()).at(x, 0))
+        shade = max(0, depth + chance.uniform(-0.1, 0.1) + (0.25 if len(fronts) % 2 else -0.25))
+        storeys, roof = chance.choice((2, 2, 3)), chance.choice(("gable", "mansard", "stepped"))
+        fronts.append(house(palette, shade, width, storeys, roof, lit, chance.random()).at(x, 0))
         x += width
     return group(fronts).at(left, y, scale)
 

@@ -7,7 +7,8 @@ LINES = join(stroke([(-15, y), (15, y)], 4.5) for y in (-12, 0, 12))
 
 
 def token(sign):
-    return paper(circle(0, 0, 40), INK.alpha(0.72), lift=3, edge=0) + flat(ring(0, 0, 36, 1.8), BRASS) + flat(sign, PAPER)
+    disc = paper(circle(0, 0, 40), INK.alpha(0.72), lift=3, edge=0)
+    return disc + flat(ring(0, 0, 36, 1.8), BRASS) + flat(sign, PAPER)
 
 
 @scene("PLX/ui/buttons/buttons_{device}.csb", "PLXButtonsScene")
@@ -20,6 +21,7 @@ def buttons(s):
 
 @recipe
 def page_turns(output):
-    for name, seed, levels in (("Forward", 1, (0, 0.3, 1, 0.5, 0.15, 0.3, 0)), ("Back", 2, (0, 0.8, 0.4, 0.7, 0.2, 0.1, 0))):
+    swells = {"Forward": (0, 0.3, 1, 0.5, 0.15, 0.3, 0), "Back": (0, 0.8, 0.4, 0.7, 0.2, 0.1, 0)}
+    for seed, (name, levels) in enumerate(swells.items()):
         rustle = synth.swell(synth.noise(0.6, 500, 3500, seed) + 0.5 * synth.crackle(0.6, 60, seed), *levels)
         output.sound(f"FX/interface/FX_turnPage{name}.mp3", synth.level(rustle, 0.3), synth.RATE)

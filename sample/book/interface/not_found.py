@@ -6,7 +6,8 @@ from sample.props.outdoors import cobbles, sky, stars
 
 
 def empty_stage():
-    return group(sky(COVER, 400), stars(), glow(768, 420, 700, COVER.light), cobbles(COVER, 420), proscenium(COVER.accent))
+    return group(sky(COVER, 400), stars(), glow(768, 420, 700, COVER.light), cobbles(COVER, 420),
+                 proscenium(COVER.accent))
 
 
 @scene("PLX/escenas/NotFoundPage.csb", "PLXNotFoundPage", devices=["ipad"])
@@ -17,7 +18,7 @@ def not_found(s):
 
 @recipe
 def stand_ins(output):
-    card = caption("This page is missing. Turn on.\n*Falta esta página. Sigue adelante.*", 64, 1200)
+    card = caption("This page is missing. Read on.\n*Falta esta página. Sigue leyendo.*", 64, 1200)
     output.image("Texts/text_00notFound_ipad.png", render(card, (-768, -200, 1536, 400)))
     for device, screen in SCREENS.items():
         width = STAGE.height * screen.width / screen.height

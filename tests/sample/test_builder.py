@@ -1,0 +1,65 @@
+"""The generator redoes exactly what changed. Each test builds a tiny book of its own with the real machinery."""
+
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+PACKAGE = Path(__file__).parents[2] / "sample"
+
+
+def module(file, contents, preamble=""):
+    return f"from sample.kit import recipe\n{preamble}\nrecipe(lambda output: output.bytes({file!r}, {contents}))\n"
+
+
+class Builder(unittest.TestCase):
+    def setUp(self):
+        self.project = Path(self.enterContext(tempfile.TemporaryDirectory())) / "project"
+        shutil.copytree(PACKAGE, self.project / "sample", ignore=shutil.ignore_patterns("book", "props"))
+        self.write("props/wood.py", "GRAIN = b'oak'")
+        self.write("props/door.py", "from sample.props.wood import (\n    GRAIN,\n)")
+        self.write("book/one/p1.py", module("door", "door.GRAIN", "from sample.props import door"))
+        self.write("book/one/p2.py", module("sky", "b'blue'"))
+        self.assertEqual(self.build(), {"door": "oak", "sky": "blue"})
+
+    def write(self, path, text):
+        file = self.project / "sample" / path
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(text)
+
+    def build(self, succeeds=True):
+        """The book's files. Each is then overwritten with "kept", to show whether the next build remakes it."""
+        run = subprocess.run([sys.executable, "-B", "-m", "sample", "out"], cwd=self.project, capture_output=True)
+        self.assertEqual(run.returncode == 0, succeeds, run.stderr)
+        files = {file: file.read_text() for file in (self.project / "out").glob("[!.]*")}
+        for file in files:
+            file.write_text("kept")
+        return {file.name: text for file, text in files.items()}
+
+    def test_a_change_redoes_only_its_importers_even_in_a_moved_project(self):
+        self.project = self.project.rename(self.project.with_name("elsewhere"))
+        self.write("props/wood.py", "GRAIN = b'elm'")
+        self.assertEqual(self.build(), {"door": "elm", "sky": "kept"})
+
+    def test_lost_files_return_and_those_of_a_removed_module_go(self):
+        (self.project / "out/door").unlink()
+        (self.project / "sample/book/one/p2.py").unlink()
+        self.assertEqual(self.build(), {"door": "oak"})
+
+    def test_a_failure_spares_the_rest_and_is_not_forgotten(self):
+        self.write("book/one/p1.py", module("door", "1 / 0"))
+        self.write("book/one/p2.py", module("sky", "b'grey'"))
+        self.assertEqual(self.build(succeeds=False), {"sky": "grey"})
+        self.assertEqual(self.build(succeeds=False), {"sky": "kept"})
+
+    def test_two_modules_may_not_write_one_file(self):
+        self.write("book/one/p3.py", module("sky", "b'red'"))
+        self.build(succeeds=False)
+        (self.project / "sample/book/one/p3.py").unlink()
+        self.assertEqual(self.build(), {"door": "kept", "sky": "blue"})
+
+
+if __name__ == "__main__":
+    unittest.main()
