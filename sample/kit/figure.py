@@ -1,8 +1,11 @@
 """A person jointed onto a skeleton, and the clips that move them."""
 
+import math
+from itertools import pairwise
+
 from sample.kit import wardrobe
 from sample.kit.animation import timed_keys
-from sample.kit.pose import HIP_HEIGHT, SHIN, STAND, THIGH
+from sample.kit.pose import HIP_HEIGHT, SHIN, SIT, STAND, THIGH
 from sample.kit.rig import Rig
 
 # bone -> (parent, x, y)
@@ -11,6 +14,7 @@ TRUNK = {
     "cape": ("torso", 0, 280),
     "skirt": ("torso", 0, 70),
     "head": ("torso", 0, 298),
+    "eye": ("head", 0, 0),
     "beard": ("head", 0, 0),
 }
 LIMBS = {
@@ -68,6 +72,8 @@ class Figure:
         for bone, rest in _angles(self.pose).items():
             turns = {time: _angles(pose)[bone] - rest for time, pose in timed.items()}
             animation.turn(self.prefix + bone, turns, ease=ease)
+        halfway = [0, *((before + after) / 2 for before, after in pairwise(timed))]
+        animation.show(f"{self.prefix}skirt", {time: _skirt(pose) for time, pose in zip(halfway, timed.values())})
         shifts = {time: [(now - rest) * self.size for now, rest in zip(pose.offset, self.pose.offset)]
                   for time, pose in timed.items()}
         return animation.move(f"{self.prefix}hips", shifts, ease=ease)
@@ -87,6 +93,9 @@ class Figure:
         angles = _angles(self.pose)
         for name, (parent, x, y) in joints.items():
             self.rig.bone(self.prefix + name, (x * self.size, y * self.size), self.prefix + parent, angles.get(name, 0))
+            if name != "hips" and (x or y):  # a bone is drawn along its x axis, and ours do not lie that way
+                self.rig.bone(f"{self.prefix}rod to {name}", (0, 0), self.prefix + parent,
+                              math.degrees(math.atan2(y, x)), length=math.hypot(x, y) * self.size)
 
     def _add_slots(self):
         person = self.person
@@ -100,17 +109,21 @@ class Figure:
             **limb("far", LEG, person.leg(near=False)),
             **limb("near", LEG, person.leg(near=True)),
             "head": person.head(),
+            "eye": person.eyes(),
             "torso": person.torso(),
-            "skirt": person.skirt(self.pose.seated),
+            "skirt": {_skirt(pose): person.skirt(pose.seated) for pose in (self.pose, STAND, SIT)},
             "beard": person.whiskers(),
             **limb("near", (*ARM, "grip"), (*person.arm(near=True), person.near_hand)),
         }
         for name, art in pieces.items():
             if art:
-                self.rig.slot(self.prefix + name, art.at(scale=self.size), self.prefix + name)
-            if name == "head":
-                eyes = {state: eye.at(scale=self.size) for state, eye in person.eyes().items()}
-                self.rig.slot(f"{self.prefix}eye", eyes, f"{self.prefix}head")
+                choice = art if isinstance(art, dict) else {name: art}
+                sized = {key: piece.at(scale=self.size) for key, piece in choice.items()}
+                self.rig.slot(self.prefix + name, sized, self.prefix + name)
+
+
+def _skirt(pose):
+    return "seated" if pose.seated else "hanging"
 
 
 def _angles(pose):
