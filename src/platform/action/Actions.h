@@ -17,12 +17,16 @@ namespace vantry {
 
 Action* delay(float seconds);
 Action* call(std::function<void()> function);
+/// A delay, then a call.
+Action* after(float seconds, std::function<void()> function);
 /// Removes the node from its parent, with clean-up.
 Action* removeSelf();
 
 /// Moves stack: two that run on one node add up.
 Action* moveTo(float seconds, Vec2 destination);
 Action* moveBy(float seconds, Vec2 displacement);
+/// Along the cubic Bézier curve that starts where the node is.
+Action* bezierTo(float seconds, Vec2 firstControl, Vec2 secondControl, Vec2 destination);
 Action* scaleTo(float seconds, float scale);
 Action* scaleTo(float seconds, float scaleX, float scaleY);
 /// Takes the short way round.

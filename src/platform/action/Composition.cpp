@@ -156,6 +156,10 @@ Action* call(std::function<void()> function) {
     return make<Call>([function = std::move(function)](Node&) { function(); });
 }
 
+Action* after(float seconds, std::function<void()> function) {
+    return sequence(delay(seconds), call(std::move(function)));
+}
+
 Action* removeSelf() {
     return make<Call>([](Node& node) { node.removeFromParent(); });
 }

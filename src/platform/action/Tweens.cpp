@@ -39,11 +39,11 @@ auto towards(auto value) {
     return [value](auto) { return value; };
 }
 
+/// Follows `path(start, progress)`.
+template <class Path>
 class Move : public Action {
 public:
-    enum class Kind { to, by };
-
-    Move(float seconds, Kind kind, Vec2 amount) : Action(seconds), kind(kind), amount(amount) {}
+    Move(float seconds, Path path) : Action(seconds), path(path) {}
 
     void start(Node& node) override {
         Action::start(node);
@@ -54,26 +54,38 @@ public:
     void update(float progress) override {
         // Whatever else has moved the node since the last step stays on top of this move.
         drift += getTarget()->getPosition() - lastWritten;
-        lastWritten = lerp(from, kind == Kind::to ? amount : from + amount, progress) + drift;
+        lastWritten = path(from, progress) + drift;
         getTarget()->setPosition(lastWritten);
     }
 
 private:
-    Kind kind;
-    Vec2 amount;
+    Path path;
     Vec2 from;
     Vec2 lastWritten;
     Vec2 drift;
 };
 
+template <class Path>
+Action* moveAlong(float seconds, Path path) {
+    return make<Move<Path>>(seconds, path);
+}
+
 }  // namespace
 
 Action* moveTo(float seconds, Vec2 destination) {
-    return make<Move>(seconds, Move::Kind::to, destination);
+    return moveAlong(seconds, [=](Vec2 from, float t) { return lerp(from, destination, t); });
 }
 
 Action* moveBy(float seconds, Vec2 displacement) {
-    return make<Move>(seconds, Move::Kind::by, displacement);
+    return moveAlong(seconds, [=](Vec2 from, float t) { return from + displacement * t; });
+}
+
+Action* bezierTo(float seconds, Vec2 firstControl, Vec2 secondControl, Vec2 destination) {
+    return moveAlong(seconds, [=](Vec2 from, float t) {
+        const Vec2 middle = lerp(firstControl, secondControl, t);
+        return lerp(lerp(lerp(from, firstControl, t), middle, t),
+                    lerp(middle, lerp(secondControl, destination, t), t), t);
+    });
 }
 
 Action* scaleTo(float seconds, float scale) {

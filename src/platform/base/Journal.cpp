@@ -1,5 +1,6 @@
 #include "platform/base/Journal.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "platform/base/Clock.h"
@@ -13,6 +14,8 @@ struct Watch {
     std::mutex mutex;
     Journal::Observer observer;
 };
+
+std::atomic<int> missingReports = 0;
 
 Watch& watch() {
     static Immortal<Watch> watch;
@@ -35,8 +38,13 @@ void Journal::record(std::string_view kind, ValueMap members) {
 }
 
 void reportMissing(const std::string& what) {
+    ++missingReports;
     logLine("Missing: %s", what.c_str());
     Journal::record("missing", {{"what", what}});
+}
+
+int countMissingReports() {
+    return missingReports;
 }
 
 }  // namespace vantry

@@ -22,5 +22,7 @@ namespace vantry {
 
 /// Logs and records that an asset, animation, bone, slot or required node was not there.
 void reportMissing(const std::string& what);
+/// How often that has happened since the start.
+int countMissingReports();
 
 }  // namespace vantry

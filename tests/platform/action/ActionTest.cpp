@@ -39,6 +39,12 @@ TEST_F(Actions, EasesFollowTheirCurves) {
     }
 }
 
+TEST_F(Actions, ABezierMoveBendsTowardsItsControlPoints) {
+    node->runAction(bezierTo(1, {0, 80}, {80, 80}, {80, 0}));
+    stage.wait(0.25);
+    EXPECT_THAT(node->getPosition(), IsAt(12.5f, 45));
+}
+
 TEST_F(Actions, RotateToTakesTheShortWay) {
     node->setRotation(350);
     node->runAction(rotateTo(1, 10));
