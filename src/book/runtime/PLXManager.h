@@ -5,6 +5,7 @@
 
 #include "book/model/PLXBookModel.h"
 #include "book/model/PLXDevice.h"
+#include "book/runtime/PLXNativeAlert.h"
 #include "platform/scene/Director.h"
 
 namespace vantry {
@@ -56,9 +57,9 @@ public:
 
     // The next transition; a page turn unless one of these is asked for. Every page resets them on entering.
 
-    void setFadeTransition(bool on) { fadeTransition = on; }
-    void setCrossFadeTransition(bool on) { crossFadeTransition = on; }
-    void setSlideInTransition(bool on) { slideInTransition = on; }
+    void setFadeTransition(bool on) { fadeRequested = on; }
+    void setCrossFadeTransition(bool on) { crossFadeRequested = on; }
+    void setSlideInTransition(bool on) { slideInRequested = on; }
     void setFadeTransitionColor(Color color) { fadeTransitionColor = color; }
     void setFadeTransitionTime(float seconds) { fadeTransitionTime = seconds; }
     void setCrossFadeTransitionTime(float seconds) { crossFadeTransitionTime = seconds; }
@@ -92,15 +93,15 @@ private:
     void showScene(const std::string& path, Direction direction);
     void turnTo(int chapter, int page, Direction direction);
     void showFirstRunAlerts();
-    void makeRate(int tag, bool accepted);
+    void makeRate(int tag, PLXNativeAlert::ButtonType button);
 
     std::unique_ptr<PLXBookModel> bookModel;
     PLXAudioManager* audioManager = nullptr;
     Scene* currentScene = nullptr;
 
-    bool fadeTransition = false;
-    bool crossFadeTransition = false;
-    bool slideInTransition = false;
+    bool fadeRequested = false;
+    bool crossFadeRequested = false;
+    bool slideInRequested = false;
     Color fadeTransitionColor = Color::black();
     float fadeTransitionTime = 0;
     float crossFadeTransitionTime = 0;

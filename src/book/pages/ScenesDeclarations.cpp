@@ -1,0 +1,39 @@
+#include "book/pages/ScenesDeclarations.h"
+
+#include "book/pages/PlainPages.h"
+#include "book/pages/chapter1/chapter1_p6.h"
+#include "book/pages/portadilla.h"
+#include "book/special/NotFoundPages.h"
+
+namespace vantry {
+
+void ScenesDeclarations::loadInstances() {
+    registerReaders<PLXNotFoundPageReader>();
+    registerReaders<PLXiPhoneNotFoundReader>();
+    registerReaders<portadillaReader>();
+    registerReaders<cover_p3Reader>();
+    registerReaders<cover_p4Reader>();
+    registerReaders<chapter1_p3Reader>();
+    registerReaders<chapter1_p6Reader>();
+    registerReaders<chapter1_p13Reader>();
+    registerReaders<chapter1_p16Reader>();
+    registerReaders<chapter1_p17Reader>();
+    registerReaders<chapter1_p22Reader>();
+    registerReaders<chapter1_p23Reader>();
+    registerReaders<chapter1_p24Reader>();
+    registerReaders<chapter1_p25Reader>();
+    registerReaders<chapter2_p4Reader>();
+    registerReaders<chapter2_p6Reader>();
+    registerReaders<chapter2_p14Reader>();
+    registerReaders<chapter2_p18Reader>();
+    registerReaders<chapter2_p22Reader>();
+    registerReaders<chapter2_p25Reader>();
+    registerReaders<chapter2_p28Reader>();
+    registerReaders<chapter3_p3Reader>();
+    registerReaders<chapter3_p7Reader>();
+    registerReaders<chapter3_p8Reader>();
+    registerReaders<chapter3_p9Reader>();
+    registerReaders<sketchbook_p1Reader>();
+}
+
+}  // namespace vantry
