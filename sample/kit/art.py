@@ -2,12 +2,11 @@
 backdrop, a sprite or a skeleton's limb."""
 
 import math
-from functools import cached_property
 
 import cairo
 
 from sample.kit.color import Color, radial
-from sample.kit.geometry import Box, Placeable, flatten
+from sample.kit.geometry import Assembly, Box, Placeable, flatten
 from sample.kit.shape import Shape, block, join
 from sample.kit.surface import Patch, pixels_per_point
 
@@ -19,7 +18,7 @@ class Art(Placeable):
     """Has `bounds`, and `draw(context)`. `a + b` lays b over a."""
 
     def __add__(self, other):
-        return group(self, other)
+        return group(self.pieces(), other)
 
     def transformed(self, matrix):
         return _Group([self], matrix)
@@ -61,23 +60,8 @@ class Art(Placeable):
         return _Retouched(self, retouch, spread=3.5 * lift)
 
 
-class _Group(Art):
-    def __init__(self, pieces, matrix):
-        self.pieces, self.matrix = pieces, matrix
-
-    def __add__(self, other):
-        return group(self.pieces if self.matrix == cairo.Matrix() else self, other)  # `+=` in a loop stays shallow
-
-    @cached_property
-    def bounds(self):
-        return Box.union(piece.bounds for piece in self.pieces).transformed(self.matrix)
-
-    def draw(self, context):
-        context.save()
-        context.transform(self.matrix)
-        for piece in self.pieces:
-            piece.draw(context)
-        context.restore()
+class _Group(Assembly, Art):
+    pass
 
 
 class _Retouched(Art):

@@ -2,6 +2,7 @@
 
 import math
 import re
+from functools import cached_property
 from typing import NamedTuple
 
 import cairo
@@ -77,6 +78,31 @@ class Placeable:
         """A copy mirrored left to right, scaled, turned, and then moved so that its origin is at (x, y)."""
         across, up = pair(scale)
         return self.transformed(placement(x, y, (-across if flip else across, up), turn))
+
+    def pieces(self):
+        return [self]
+
+
+class Assembly(Placeable):
+    """Several shapes, or several pieces of art, under one transform."""
+
+    def __init__(self, members, matrix):
+        self.members, self.matrix = members, matrix
+
+    def pieces(self):
+        """Its own members where it adds nothing to them, so that `+=` in a loop does not nest ever deeper."""
+        return self.members if self.matrix == cairo.Matrix() else [self]
+
+    @cached_property
+    def bounds(self):
+        return Box.union(member.bounds for member in self.members).transformed(self.matrix)
+
+    def draw(self, context):
+        context.save()
+        context.transform(self.matrix)
+        for member in self.members:
+            member.draw(context)
+        context.restore()
 
 
 def polar(radius, degrees):

@@ -30,7 +30,7 @@ class _Line(Shape):
         self.width = _font(face, MEASURING_SIZE).getlength(words) * size / MEASURING_SIZE
         self.bounds = Box(-self.width / 2 - 0.2 * size, -0.35 * size, self.width + 0.4 * size, 1.3 * size)
 
-    def cover(self, context):
+    def draw(self, context):
         font = _font(self.face, max(8, round(2 * self.size * pixels_per_point(context))))
         zoom = font.size / self.size
         box = self.bounds

@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 import cairo
 
 from sample.kit.animation import AT_REST, Animation
-from sample.kit.art import group
+from sample.kit.art import Art, group
 from sample.kit.color import BLACK, WHITE, Color
 from sample.kit.geometry import pair, placement
 
@@ -46,7 +46,7 @@ class Rig:
         `Animation.show` a choice, and the first is shown. Call it again to dress the slot in another skin."""
         pieces = art if isinstance(art, dict) else {name: art}
         slot = self.slots.setdefault(name, Slot(bone, None if hidden else next(iter(pieces)), WHITE.alpha(opacity)))
-        slot.skins[skin] = {key: piece if hasattr(piece, "draw") else group(piece) for key, piece in pieces.items()}
+        slot.skins[skin] = {key: piece if isinstance(piece, Art) else group(piece) for key, piece in pieces.items()}
 
     def part(self, name, art, at=(0, 0), parent="root", turn=0, scale=1, **slot):
         """A bone and a slot of one name."""

@@ -1,19 +1,18 @@
 """Outlines to cut from paper. `a + b` joins two, `a - b` cuts one out of the other, `a & b` keeps the overlap."""
 
 import math
-from functools import cached_property
 
 import cairo
 
-from sample.kit.geometry import Box, Placeable, flatten, hand_cut, parse_points, polar, spline
+from sample.kit.geometry import Assembly, Box, Placeable, flatten, hand_cut, parse_points, polar, spline
 from sample.kit.surface import Patch
 
 
 class Shape(Placeable):
-    """Has `bounds`, and `cover(context)` adds its area to an alpha surface."""
+    """Has `bounds`, and `draw(context)` adds its area to an alpha surface."""
 
     def __add__(self, other):
-        return join(self, other)
+        return join(self.pieces(), other)
 
     def __sub__(self, other):
         return _Trimmed(self, join(other), cairo.OPERATOR_DEST_OUT)
@@ -35,7 +34,7 @@ class Shape(Placeable):
     def mask(self, context, reach=0, bounds=None):
         patch = Patch(context, bounds or self.bounds, cairo.FORMAT_A8, reach)
         patch.context.set_operator(cairo.OPERATOR_ADD)  # leaves no seam between pieces that only touch
-        self.cover(patch.context)
+        self.draw(patch.context)
         return patch
 
 
@@ -44,29 +43,14 @@ class _Polygon(Shape):
         self.points = [(point.real, point.imag) for point in points]
         self.bounds = Box.around(self.points)
 
-    def cover(self, context):
+    def draw(self, context):
         for point in self.points:
             context.line_to(*point)
         context.fill()
 
 
-class _Joined(Shape):
-    def __init__(self, shapes, matrix):
-        self.shapes, self.matrix = shapes, matrix
-
-    def __add__(self, other):
-        return join(self.shapes if self.matrix == cairo.Matrix() else self, other)  # `+=` in a loop stays shallow
-
-    @cached_property
-    def bounds(self):
-        return Box.union(shape.bounds for shape in self.shapes).transformed(self.matrix)
-
-    def cover(self, context):
-        context.save()
-        context.transform(self.matrix)
-        for shape in self.shapes:
-            shape.cover(context)
-        context.restore()
+class _Joined(Assembly, Shape):
+    pass
 
 
 class _Trimmed(Shape):
@@ -74,7 +58,7 @@ class _Trimmed(Shape):
         self.shape, self.tool, self.operator = shape, tool, operator
         self.bounds = shape.bounds & tool.bounds if operator == cairo.OPERATOR_DEST_IN else shape.bounds
 
-    def cover(self, context):
+    def draw(self, context):
         patch = self.shape.mask(context, bounds=self.bounds)
         self.tool.mask(patch.context, bounds=self.bounds).paint(self.operator)
         patch.paint(cairo.OPERATOR_ADD)
