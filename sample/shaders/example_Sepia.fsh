@@ -1,6 +1,6 @@
 // The browns of an old photograph.
 
-const vec3 tone = vec3(1.2, 0.97, 0.7);
+const vec3 tone = vec3(1.2, 0.93, 0.7);
 
 void main() {
     vec4 paper = texture2D(u_texture, v_texCoord) * v_color;
