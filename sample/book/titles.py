@@ -7,6 +7,7 @@ from sample.props.indoors import proscenium
 from sample.props.outdoors import cloud, hills, sky, skyline, stars
 
 RADIUS = 330
+EDGE_ON = (0.02, 1)
 CHAPTERS = {
     1: (NIGHT, "I", VANDREL.but(far_hand=LANTERN), pose.OFFER, "The Lamplit Town", "La ciudad de los faroles"),
     2: (DAY, "II", MAELIS, pose.WAVE, "Market Day", "Día de mercado"),
@@ -55,7 +56,8 @@ def emblem(rig):
         spin = rig.animation(f"portadilla{number}", 3.2)
         numeral, picture = f"numeral{number}", f"picture{number}"
         spin.show("medallion", {0: numeral, 0.35: picture, 0.85: numeral, 1.5: picture})
-        spin.scale("medallion", {0: 1, 0.35: (0.02, 1), 0.6: 1, 0.85: (0.02, 1), 1.15: 1, 1.5: (0.02, 1), 2.2: 1})
+        spin.scale("medallion", {0: 1, 0.35: EDGE_ON, 0.6: 1, 0.85: EDGE_ON, 1.15: 1, 1.5: EDGE_ON,
+                                 1.8: (0.8, 1), 2.2: 1}, ease="linear")
         spin.turn("thread", 0, 1.6, -1.2, 0.6, 0).scale("halo", 1, 1, 1.35, 1.25)
         for index in range(len(HANGING_STARS)):
             spin.move(f"star{index}", {0.2 * index: (0, 0), 1.6 + 0.2 * index: (0, -190), 3.2: (0, -160)})
