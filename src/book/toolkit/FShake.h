@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/action/Action.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Random.h"
+
+namespace vantry {
+
+inline float fgRangeRand(float min, float max) {
+    return randomBetween(min, max);
+}
+
+/// Makes a node tremble around wherever it is, and leaves it where it would have been without.
+class FShake : public Action {
+public:
+    /// A strength is the largest offset, in points.
+    static FShake* actionWithDuration(float duration, float strength);
+    static FShake* actionWithDuration(float duration, float strengthX, float strengthY);
+
+    FShake(float duration, Vec2 strength) : Action(duration), strength(strength) {}
+    FShake* clone() const { return make<FShake>(getDuration(), strength); }
+
+    void update(float progress) override;
+    void stop() override;
+
+private:
+    void setOffset(Vec2 offset);
+
+    Vec2 strength;
+    Vec2 lastOffset;
+};
+
+}  // namespace vantry
