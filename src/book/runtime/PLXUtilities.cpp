@@ -1,5 +1,7 @@
 #include "book/runtime/PLXUtilities.h"
 
+#include "book/runtime/PLXManager.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ClippingNode.h"
 
 namespace vantry {
@@ -27,6 +29,11 @@ void PLXUtilities::pauseChildren(Node* node, bool pause) {
         node->resume();
     }
     for (Node* child : node->getChildren()) pauseChildren(child, pause);
+}
+
+void PLXUtilities::pausePhysicsChildren(bool pause) {
+    Scene* scene = hub().getCurrentScene();
+    if (PhysicsWorld* world = scene ? PhysicsWorld::of(scene) : nullptr) world->setSpeed(pause ? 0 : 1);
 }
 
 std::string PLXUtilities::XOREncrypt(std::string text, const std::string& key) {

@@ -25,6 +25,8 @@ public:
 
     /// Pauses or resumes the node and everything below it, stencils included.
     static void pauseChildren(Node* node, bool pause);
+    /// Holds or releases the physics world of the current page, if it has one.
+    static void pausePhysicsChildren(bool pause);
 
     /// Combines the text with the repeated key. Doing it twice gives the text back.
     static std::string XOREncrypt(std::string text, const std::string& key);

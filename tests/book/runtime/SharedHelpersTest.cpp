@@ -5,8 +5,10 @@
 #include "book/runtime/PLXSpriteSheet.h"
 #include "book/runtime/PLXUtilities.h"
 #include "book/runtime/mstd.h"
+#include "book/support/BookStage.h"
 #include "platform/action/Actions.h"
 #include "platform/io/FileUtils.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ClippingNode.h"
 #include "support/Matchers.h"
 #include "support/PixelStage.h"
@@ -194,6 +196,20 @@ TEST_F(SharedHelpers, PausingReachesGrandchildrenAndStencils) {
         for (Node* node : {root, stencil, content})
             EXPECT_THAT(node->getPosition(), IsAt(paused ? 0 : 60, 0));
     }
+}
+
+TEST(SharedHelpersInTheBook, PausingPhysicsHoldsTheWorldOfAPageThatHasOne) {
+    BookStage book;
+    PLXUtilities::pausePhysicsChildren(true);  // No page yet.
+    Scene* scene = book.openAt("chapter1", 1).getScene();
+    PLXUtilities::pausePhysicsChildren(true);  // No world yet.
+
+    auto* world = make<PhysicsWorld>();
+    scene->addComponent(world);
+    PLXUtilities::pausePhysicsChildren(true);
+    EXPECT_EQ(world->getSpeed(), 0);
+    PLXUtilities::pausePhysicsChildren(false);
+    EXPECT_EQ(world->getSpeed(), 1);
 }
 
 TEST_F(SharedHelpers, PreWarmingSurvivesAnEmitterThatRemovesItself) {
