@@ -34,9 +34,11 @@ Size fittedToDesktop(Size screen) {
 
 SDL_Window* openWindow() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Wayland cannot work without that folder, and would say so in the log.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     SDL_Window* window = GLContext::openWindow("Vantry", fittedToDesktop(view().getFrameSize()),
                                                Application::current()->wantedGLContext());
-    if (!window) giveUp(std::string("cannot open a window: ") + SDL_GetError());
+    if (!window) giveUp(std::string("no display to open a window on: ") + SDL_GetError());
     return window;
 }
 
