@@ -1,20 +1,9 @@
 #include "platform/sound/Listening.h"
 
-#include <sndfile.h>
-
 #include "platform/io/FileUtils.h"
 #include "platform/sound/Mixer.h"
 
 namespace vantry::FMOD {
-namespace {
-
-int formatOf(const std::string& name) {
-    if (name.ends_with(".mp3")) return SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-    if (name.ends_with(".ogg")) return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-    return SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-}
-
-}  // namespace
 
 Listening::Listening() {
     static std::array<std::byte, 1 << 20> pool;  // eight streams' worth at most
@@ -22,20 +11,6 @@ Listening::Listening() {
     std::call_once(handedOver, [] { useMemoryPool(pool); });
     FileUtils::instance().setAssetsFolder(assets.path());
     Mixer::lock()->setListening(true);
-}
-
-std::string Listening::write(const std::string& name, Tone tone) const {
-    std::vector<float> samples;
-    for (long i = 0; i < std::lround(tone.seconds * tone.rate); ++i) {
-        samples.push_back(tone.at(static_cast<double>(i) / tone.rate));
-        if (tone.leftOnly) samples.push_back(0);
-    }
-    const std::string path = assets.write(name, "");
-    SF_INFO info{.samplerate = tone.rate, .channels = tone.leftOnly ? 2 : 1, .format = formatOf(name)};
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    EXPECT_EQ(sf_write_float(file, samples.data(), samples.size()), std::ssize(samples));
-    sf_close(file);
-    return path;
 }
 
 Sound Listening::load(const std::string& name, Tone tone) const {

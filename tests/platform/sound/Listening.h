@@ -5,31 +5,18 @@
 #include "platform/sound/Frame.h"
 #include "platform/sound/SoundSystem.h"
 #include "support/Matchers.h"
-#include "support/TempFolder.h"
+#include "support/Tone.h"
 
 namespace vantry::FMOD {
 
 using Recording = std::vector<Frame>;
-
-/// A cosine; at 0 Hz it is a constant, which shows a gain as it is.
-struct Tone {
-    double seconds = 1;
-    double hertz = 0;
-    float amplitude = 0.5f;
-    int rate = sampleRate;
-    /// Stereo, with a silent right side. Otherwise mono.
-    bool leftOnly = false;
-
-    float at(double time) const { return amplitude * std::cos(2 * std::numbers::pi * hertz * time); }
-};
 
 /// Stands where the audio device would, with an assets folder to write tones into.
 class Listening : public Test {
 protected:
     Listening();
 
-    /// In the format of the name's extension; ".wav" is exact.
-    std::string write(const std::string& name, Tone tone) const;
+    std::string write(const std::string& name, Tone tone) const { return tone.write(assets, name); }
     Sound load(const std::string& name, Tone tone = {}) const;
     Sound loadLoop(const std::string& name, Tone tone = {}) const;
 
