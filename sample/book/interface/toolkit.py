@@ -1,6 +1,6 @@
 """What the pieces of the page toolkit load by name: the mask, the scratch-off, the zoom hint and a light's bulb."""
 
-from sample.kit import (BRASS, INK, PAPER, WHITE, blob, circle, emitter, flat, join, paper, poly, radial, recipe, rect,
+from sample.kit import (BRASS, INK, PAPER, WHITE, circle, emitter, flat, join, paper, poly, radial, recipe, rect,
                         render, rgb, ring, scene, skeleton, sound, stroke, synth)
 
 CRUMBS = emitter(flat(poly("-26,-8 -4,-24 27,-12 14,22 -16,17"), WHITE), duration=0.1, rate=90, life=0.7,
@@ -45,7 +45,7 @@ def zoom_hint(rig):
 
 @recipe
 def bulb(output):
-    glass = blob("0,58 29,46 40,16 27,-14 17,-32! 0,-32!").mirrored()
+    glass = circle(0, 18, 40) + poly("-33,-4 33,-4 16,-32 -16,-32")
     art = paper(glass, rgb("#ffe9a0"), lift=2) + flat(stroke("-6,-30 -12,8 0,0! 12,8 6,-30", 2.5), BRASS.darker())
     art += paper(join(rect(-16 + 2 * turn, -42 - 9 * turn, 32 - 4 * turn, 8, 4) for turn in range(3)), BRASS, lift=2)
     output.image("Images/lightbulb.png", render(art, (-48, -68, 96, 136)))
