@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "book/menu/PLXMenuScene.h"
 #include "book/pages/ScenesDeclarations.h"
 #include "book/runtime/BlackCover.h"
 #include "book/runtime/PLXAudioManager.h"
@@ -82,7 +83,9 @@ Node* PLXManager::loadPageRoot(const std::string& path) const {
     giveUp("Neither the page nor its stand-in can be built: " + path + ", " + notFound);
 }
 
-void PLXManager::addMenu() {}
+void PLXManager::addMenu() {
+    PLXMenuScene::sharedPLXMenuScene()->moveToScene(*currentScene);
+}
 
 void PLXManager::addStartCover() {
     Sprite* cover = createBlackCover();
@@ -180,7 +183,9 @@ void PLXManager::shouldShowPageControls() {
     }
 }
 
-void PLXManager::showMenu() {}
+void PLXManager::showMenu() {
+    PLXMenuScene::sharedPLXMenuScene()->showMenu();
+}
 
 void PLXManager::askNotificationPermission() {
     Push::registerForPushNotifications();
