@@ -71,8 +71,8 @@ int Process::finish() {
     return *status;
 }
 
-int Process::terminate() {
-    if (!status) kill(id, SIGTERM);
+int Process::terminate(int signal) {
+    if (!status) kill(id, signal);
     return finish();
 }
 

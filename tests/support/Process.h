@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,8 +28,8 @@ public:
 
     /// Ends its input and waits for it: the exit status, or 128 plus the signal that killed it.
     int finish();
-    /// Asks it to quit, as the desktop does, and waits.
-    int terminate();
+    /// Sends a signal and waits. The default asks it to quit, as the desktop does.
+    int terminate(int signal = SIGTERM);
 
     /// What it has written to stderr.
     std::string log() const { return scratch.read("log"); }

@@ -60,6 +60,12 @@ void TextureCache::preload(const std::vector<std::string>& files) {
     }
 }
 
+std::vector<std::string> TextureCache::getFiles() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, texture] : texturesByPath) paths.push_back(path);
+    return paths;
+}
+
 void TextureCache::removeUnusedTextures() {
     std::erase_if(texturesByPath, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }

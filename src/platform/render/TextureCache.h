@@ -19,6 +19,8 @@ public:
     void preload(const std::vector<std::string>& files);
     /// Frees the textures that nothing else holds.
     void removeUnusedTextures();
+    /// The full paths of what it holds now.
+    std::vector<std::string> getFiles() const;
 
 private:
     std::unordered_map<std::string, RefPtr<Texture>> texturesByPath;
