@@ -2,7 +2,11 @@
 
 #include "book/pages/PlainPages.h"
 #include "book/pages/chapter1/chapter1_p6.h"
+#include "book/pages/chapter2/chapter2_p17.h"
+#include "book/pages/chapter2/chapter2_p20.h"
+#include "book/pages/chapter2/chapter2_p26.h"
 #include "book/pages/portadilla.h"
+#include "book/pages/sketchbook/sketchbook_p9.h"
 #include "book/special/NotFoundPages.h"
 
 namespace vantry {
@@ -25,15 +29,19 @@ void ScenesDeclarations::loadInstances() {
     registerReaders<chapter2_p4Reader>();
     registerReaders<chapter2_p6Reader>();
     registerReaders<chapter2_p14Reader>();
+    registerReaders<chapter2_p17Reader>();
     registerReaders<chapter2_p18Reader>();
+    registerReaders<chapter2_p20Reader>();
     registerReaders<chapter2_p22Reader>();
     registerReaders<chapter2_p25Reader>();
+    registerReaders<chapter2_p26Reader>();
     registerReaders<chapter2_p28Reader>();
     registerReaders<chapter3_p3Reader>();
     registerReaders<chapter3_p7Reader>();
     registerReaders<chapter3_p8Reader>();
     registerReaders<chapter3_p9Reader>();
     registerReaders<sketchbook_p1Reader>();
+    registerReaders<sketchbook_p9Reader>();
 }
 
 }  // namespace vantry

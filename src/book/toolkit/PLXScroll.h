@@ -19,6 +19,7 @@ public:
     void onTouchMoved(Touch* touch, Event* event);
     void onTouchEnded(Touch* touch, Event* event);
     void update(float dt);
+    void stopGliding() { inertiaOn = false; }
 
 private:
     /// The bounds, the finger's speed and the glide along one axis.

@@ -12,6 +12,8 @@ class ParticleSystem : public Node {
 public:
     /// Null when the particle file or its image is missing or unusable.
     static ParticleSystem* create(const std::string& file);
+    /// Emits nothing.
+    ParticleSystem() = default;
     ParticleSystem(ParticleSettings settings, Texture* texture);
 
     /// Starts afresh, with no particles.
