@@ -1,6 +1,8 @@
 #include "book/app/BookApplication.h"
 
 #include "book/model/PLXDevice.h"
+#include "book/online/PLXLoggingManager.h"
+#include "book/online/PLXPushNotificationListener.h"
 #include "book/runtime/PLXNativeServices.h"
 #include "book/runtime/PLXVideoIntro.h"
 #include "platform/base/Immortal.h"
@@ -60,17 +62,20 @@ void BookApplication::initPlugins() {
     Analytics::init();
     Push::init();
     Push::setInAppAlertsEnabled(false);
+    Push::setListener(PLXPushNotificationListener::getInstance());
     Push::sendTag("inappuser", "yes");
 }
 
 void BookApplication::didEnterBackground() {
     Director::instance().stopAnimation();
     Analytics::endSession();
+    PLXLoggingManager::getInstance()->enterBackground();
 }
 
 void BookApplication::willEnterForeground() {
     Director::instance().startAnimation();
     Analytics::startSession();
+    PLXPushNotificationListener::getInstance()->notifyApplicationWillEnterForeground();
 }
 
 }  // namespace vantry

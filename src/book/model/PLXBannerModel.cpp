@@ -3,6 +3,7 @@
 #include "book/app/PLXConstants.h"
 #include "book/model/Documents.h"
 #include "book/model/PLXBookModel.h"
+#include "book/model/StoreQueries.h"
 #include "platform/io/FileUtils.h"
 #include "platform/io/Json.h"
 #include "platform/io/Plist.h"
@@ -85,7 +86,7 @@ PLXBannerImageModel PLXBannerModel::nextImage(const std::string& bookName) {
             .fileName = fileName,
             .path = key == defaultKey ? defaultImagePath : bannersFolder + fileName,
             .source = entry["source"].asString(),
-            .link = isDeveloperPage(link) ? link : link + "?pid=" + bookName + "_Menu"};
+            .link = isDeveloperPage(link) ? link : link + menuQuery(bookName)};
 }
 
 void PLXBannerModel::removeLocalInfo() {

@@ -5,6 +5,7 @@
 #include "book/runtime/PLXFileUtils.h"
 #include "platform/io/FileUtils.h"
 #include "platform/io/HttpClient.h"
+#include "platform/render/TextureCache.h"
 
 namespace vantry::Downloads {
 namespace {
@@ -44,7 +45,10 @@ std::string createCacheFolder(std::string_view name) {
 }
 
 void savePicture(const HttpResponse& reply, const std::string& path, std::function<void(bool)> onDone) {
-    const auto finished = [onDone = std::move(onDone)](const std::string&, bool saved) { onDone(saved); };
+    const auto finished = [path, onDone = std::move(onDone)](const std::string&, bool saved) {
+        if (saved) TextureCache::instance().forget(path);
+        onDone(saved);
+    };
     PLXFileUtils::writeToFileAsync(reply.body, path, reply.tag, {finished});
 }
 

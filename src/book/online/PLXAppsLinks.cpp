@@ -1,8 +1,7 @@
 #include "book/online/PLXAppsLinks.h"
 
-#include <fmt/core.h>
-
 #include "book/model/LowerCase.h"
+#include "book/model/StoreQueries.h"
 #include "book/runtime/PLXManager.h"
 #include "platform/io/Plist.h"
 
@@ -13,10 +12,8 @@ std::string PLXAppsLinks::getLink(std::string name) {
     name = lowerCased(std::move(name));
     if (name == "all") return links["all_android"].asString();
 
-    const PLXBookModel& model = bookModel();
-    if (name != model.getBookName()) return links[name].asString();
-    return fmt::format("{}?pid={}_Ad&c={}_{}", links[name].asString(), name, model.getCurrentChapterName(),
-                       model.getCurrentPage());
+    const std::string link = links[name].asString();
+    return name == bookModel().getBookName() ? link + pageQuery(bookModel()) : link;
 }
 
 }  // namespace vantry

@@ -3,6 +3,10 @@
 #include <fmt/core.h>
 
 #include "book/menu/PLXMenuScene.h"
+#include "book/online/PLXBannerManager.h"
+#include "book/online/PLXLoggingManager.h"
+#include "book/online/PLXPushNotificationListener.h"
+#include "book/online/PLXRemoteAdsManager.h"
 #include "book/pages/ScenesDeclarations.h"
 #include "book/runtime/BlackCover.h"
 #include "book/runtime/PLXAudioManager.h"
@@ -36,7 +40,10 @@ PLXManager::PLXManager() : bookModel(PLXBookModel::create()) {
         giveUp("The book model is missing or malformed: " +
                PLXBookModel::pathForDevice(PLXDevice::getCurrentDevice()));
     }
+    PLXLoggingManager::getInstance()->init(bookModel.get());
     audioManager = PLXAudioManager::sharedPLXAudioManager(!bookModel->getOptIsMusicEnabled());
+    PLXBannerManager::getInstance()->comparePlistToJsonAsync({});
+    PLXRemoteAdsManager::getInstance()->start(bookModel.get());
     ScenesDeclarations::loadInstances();
     logLine("PLXManager created");
     bookInfo();
@@ -46,6 +53,7 @@ void PLXManager::startupPage() {
     Director::instance().replaceScene(loadSceneNamed(pathForSceneOfPage()), fadeTransition(1.5f));
     showFirstRunAlerts();
     bookModel->setCounterSession(bookModel->getCounterSession() + 1);
+    PLXPushNotificationListener::getInstance()->notifyApplicationWillEnterForeground();
 }
 
 std::string PLXManager::pathForSceneOfPage() const {

@@ -1,5 +1,6 @@
 #include "book/runtime/PLXPage.h"
 
+#include "book/online/PLXLoggingManager.h"
 #include "book/runtime/PLXAudioManager.h"
 #include "book/runtime/PLXNativeServices.h"
 #include "book/runtime/PLXSwipe.h"
@@ -24,6 +25,9 @@ void PLXPage::onEnter() {
     Node::onEnter();
     resetHubDefaults();
     bringMusicUp();
+    const PLXBookModel& model = bookModel();
+    PLXLoggingManager::getInstance()->setPage(
+        model.getTrackedPage(model.getCurrentChapter(), model.getCurrentPage()));
 }
 
 void PLXPage::resetHubDefaults() {
@@ -58,6 +62,7 @@ void PLXPage::onExitTransitionDidStart() {
 
 void PLXPage::update(float dt) {
     audio().update(dt);
+    PLXLoggingManager::getInstance()->update(dt);
     if (waitingTurn) whenTurningIsAllowed(std::exchange(waitingTurn, nullptr));
 }
 

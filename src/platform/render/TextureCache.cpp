@@ -66,6 +66,10 @@ std::vector<std::string> TextureCache::getFiles() const {
     return paths;
 }
 
+void TextureCache::forget(const std::string& file) {
+    texturesByPath.erase(FileUtils::instance().fullPath(file));
+}
+
 void TextureCache::removeUnusedTextures() {
     std::erase_if(texturesByPath, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }

@@ -17,6 +17,8 @@ public:
     Texture* load(const std::string& file);
     /// Decodes the files side by side, and returns when `load` finds them all ready.
     void preload(const std::vector<std::string>& files);
+    /// For a file that has been rewritten: the next `load` reads it again.
+    void forget(const std::string& file);
     /// Frees the textures that nothing else holds.
     void removeUnusedTextures();
     /// The full paths of what it holds now.
