@@ -61,8 +61,8 @@ def pediment(m):
     above = block(-m.middle, 0, m.width, 2 * radius)
     outer = radius + 20 * k
     gilding = vertical(outer, 0, GILT, BRASS, BRASS.darker(0.2))
-    scroll = (spiral(0, 0, 34, 9, 1.4).at(38, 40, turn=200) + stroke("4,92 14,40 60,6 110,10 132,28", 5, 10, 8, 4)
-              + spiral(0, 0, 15, 5).at(120, 34, turn=60)).at(outer - 8 * k, 4 * k, 0.85 * k)
+    tendril = stroke("44,7 70,7 100,12 122,10", 9, 7, 5) + spiral(122, 27, 17, 5)
+    scroll = (spiral(0, 0, 36, 9, 1.6).at(44, 43, flip=True) + tendril).at(outer - 4 * k, 4 * k, 0.82 * k)
     leaf = blob("0,0! 8,22 0,44! -8,22")
     crest = join(leaf.at(turn=turn, scale=1 - abs(turn) / 220) for turn in (-72, -36, 0, 36, 72))
     swags = join(circle(index * 30 * k, -12 * k, 15 * k) for index in range(-17, 18)) - above

@@ -86,7 +86,7 @@ def chapter_images(output):
 @recipe
 def banner(output):
     """The same in every language, so it has no words but the name."""
-    art = group(sky(NIGHT, 0, 300), stars((0, 120, 840, 160), 40), moon(NIGHT, 712, 150, 92),
+    art = group(sky(NIGHT, 0, 300), stars((0, 215, 600, 65), 18), moon(NIGHT, 712, 150, 92),
                 skyline(NIGHT, 0.6, 44, 0.3, -20, 860, seed=4), hills(NIGHT.ink, 20, 8, -20, 860),
                 books(46, 22, 0.85), actor(VANDREL.but(far_hand=LANTERN), pose.OFFER, 727, 200, flip=True).at(0, -22),
                 paper(lettering("Vantry", 104).at(412, 170), PAPER, lift=4))

@@ -39,6 +39,8 @@ bool Draggable::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touch->getLocation();
     const RefPtr<PhysicsBody> body = topDraggableAt(point);
     if (!body || body != getPhysicsBody()) return false;
+    // The listener belongs to no node, so the menu does not pause it along with the page.
+    if (!getNode()->isActive()) return false;
 
     // Here and below: the callback may let go of this helper.
     const RefPtr<Draggable> self = this;

@@ -48,6 +48,15 @@ protected:
         2, {.began = [this](Touch*, Event*) { return ++touchesPassedOn; }});
 };
 
+TEST_F(Dragging, APausedNodeCannotBeTaken) {
+    Node* picture = addSquare({100, 100});
+    const auto helper = box(picture);
+    picture->pause();
+    stage.down({100, 100});
+    EXPECT_THAT(world().getJoints(), IsEmpty());
+    EXPECT_EQ(touchesPassedOn, 1);
+}
+
 TEST_F(Dragging, ABoxFollowsTheFingerAndIsLetGoWhetherItIsLiftedOrCancelled) {
     Node* picture = addSquare({100, 100});
     const auto helper = box(picture);
