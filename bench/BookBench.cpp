@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include <GLES2/gl2.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -132,7 +133,13 @@ private:
 double loadingTime(const std::vector<std::string>& files) {
     return millisecondsOf([&] {
         for (const std::string& file : files) {
-            makeRef<Texture>(Image::decode(FileUtils::instance().read(file).value()).value())->bind();
+            const Image image = Image::decode(FileUtils::instance().read(file).value()).value();
+            GLuint texture = 0;
+            glGenTextures(1, &texture);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, image.getPixels().data());
+            glDeleteTextures(1, &texture);
         }
         Renderer::instance().finish();
     });
@@ -159,9 +166,15 @@ double measurePages(Tablet& tablet, double quad) {
     Tablet::forEachPage([&](const std::string& page, auto turn) {
         TextureCache::instance().removeUnusedTextures();
         const auto before = TextureCache::instance().getFiles();
-        const double open = millisecondsOf([&] { turn(), Tablet::step(), tablet.draw(); });
+        std::vector<std::string> images;
+        const double open = millisecondsOf([&] {
+            turn(), Tablet::step(), tablet.draw();
+            // The first frame of the curl shows only a corner of the new page. All of it counts.
+            images = without(TextureCache::instance().getFiles(), before);
+            for (const std::string& file : images) TextureCache::instance().load(file)->bind();
+        });
         opening.add(page, open);
-        openingRatio.add(page, open / loadingTime(without(TextureCache::instance().getFiles(), before)));
+        openingRatio.add(page, open / loadingTime(images));
 
         Tablet::wait(0.5);
         curl.add(page, tablet.drawingTime() / quad);

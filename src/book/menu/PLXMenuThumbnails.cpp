@@ -5,7 +5,6 @@
 #include "book/runtime/PLXManager.h"
 #include "book/runtime/Require.h"
 #include "platform/render/DrawNode.h"
-#include "platform/render/TextureCache.h"
 #include "platform/ui/Button.h"
 
 namespace vantry {
@@ -62,8 +61,6 @@ void PLXMenu::setThumbnailsProperties() {
 
 void PLXMenu::generateThumbnails() {
     const std::vector<std::string> files = thumbnailFilesOfChapter();
-    TextureCache::instance().preload(files);
-
     const Size view = strip->getContentSize();
     float x = 0;
     for (int index = 0; index < std::ssize(files); ++index) {

@@ -5,7 +5,6 @@
 #include "platform/io/BuiltInReaders.h"
 #include "platform/io/FileUtils.h"
 #include "platform/io/NodeOptions.h"
-#include "platform/render/TextureCache.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/LayoutPass.h"
 
@@ -18,18 +17,6 @@ const NodeRecord* verifiedRoot(const std::string& bytes) {
     if (bytes.size() >= FLATBUFFERS_MAX_BUFFER_SIZE) return nullptr;
     flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     return scene_file::VerifyNodeRecordBuffer(verifier) ? scene_file::GetNodeRecord(bytes.data()) : nullptr;
-}
-
-void collectImages(const NodeRecord& record, std::vector<std::string>& images) {
-    if (record.image()) images.push_back(record.image()->str());
-    if (!record.children()) return;
-    for (const NodeRecord* child : *record.children()) collectImages(*child, images);
-}
-
-void preloadImages(const NodeRecord& root) {
-    std::vector<std::string> images;
-    collectImages(root, images);
-    TextureCache::instance().preload(images);
 }
 
 }  // namespace
@@ -54,7 +41,6 @@ Node* SceneLoader::load(const std::string& file) {
     const NodeOptions options{*record, file};
     Node* root = createNode(options);
     if (!root) return nullptr;
-    preloadImages(*record);
     addChildren(*root, options);
     ui::layOut(*root);
     return root;

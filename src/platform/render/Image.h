@@ -21,6 +21,8 @@ public:
 
     /// From the bytes of a PNG or JPEG file; nothing when they are damaged or the picture is too large.
     static std::optional<Image> decode(std::string_view bytes);
+    /// The size of the picture in a file that begins and ends as a whole one does. Decodes nothing.
+    static std::optional<Size> measure(std::string_view bytes);
     /// The bytes of a PNG file.
     std::string encodePng() const;
 

@@ -30,39 +30,50 @@ void unpremultiply(std::span<Pixel> pixels) {
     }
 }
 
-std::optional<Image> decodePng(std::string_view bytes) {
-    const PngContext context(spng_ctx_new(0), spng_ctx_free);
-    spng_set_image_limits(context.get(), Image::largestSide, Image::largestSide);
-    spng_set_png_buffer(context.get(), bytes.data(), bytes.size());
-    spng_ihdr header{};
-    if (spng_get_ihdr(context.get(), &header) != 0) return {};
-
-    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
-    const auto pixels = image.getPixels();
-    if (spng_decode_image(context.get(), pixels.data(), pixels.size_bytes(), SPNG_FMT_RGBA8,
-                          SPNG_DECODE_TRNS)) {
-        return {};
-    }
-    premultiply(pixels);
-    return image;
+bool isPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG");
 }
 
-std::optional<Image> decodeJpeg(std::string_view bytes) {
-    const JpegDecoder decoder(tjInitDecompress(), tjDestroy);
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    int width = 0, height = 0, subsampling = 0, colorSpace = 0;
-    if (tjDecompressHeader3(decoder.get(), data, bytes.size(), &width, &height, &subsampling, &colorSpace) ||
-        std::min(width, height) < 1 || std::max(width, height) > Image::largestSide) {
-        return {};
-    }
+PngContext openPng(std::string_view bytes) {
+    PngContext context(spng_ctx_new(0), spng_ctx_free);
+    spng_set_png_buffer(context.get(), bytes.data(), bytes.size());
+    return context;
+}
 
-    Image image(width, height);
+const unsigned char* dataOf(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+std::optional<Size> sizeInHeader(std::string_view bytes) {
+    Size size;
+    if (spng_ihdr header{}; isPng(bytes) && spng_get_ihdr(openPng(bytes).get(), &header) == 0) {
+        size = {static_cast<float>(header.width), static_cast<float>(header.height)};
+    } else if (bytes.starts_with("\xFF\xD8")) {
+        const JpegDecoder decoder(tjInitDecompress(), tjDestroy);
+        int width = 0, height = 0, subsampling = 0, colorSpace = 0;
+        tjDecompressHeader3(decoder.get(), dataOf(bytes), bytes.size(), &width, &height, &subsampling,
+                            &colorSpace);
+        size = {static_cast<float>(width), static_cast<float>(height)};
+    }
+    const auto [shorter, longer] = std::minmax(size.width, size.height);
+    return shorter >= 1 && longer <= Image::largestSide ? std::optional(size) : std::nullopt;
+}
+
+bool decodePng(std::string_view bytes, Image& image) {
+    const auto pixels = image.getPixels();
+    const int error = spng_decode_image(openPng(bytes).get(), pixels.data(), pixels.size_bytes(),
+                                        SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    premultiply(pixels);
+    return !error;
+}
+
+bool decodeJpeg(std::string_view bytes, Image& image) {
+    const JpegDecoder decoder(tjInitDecompress(), tjDestroy);
     auto* pixels = reinterpret_cast<unsigned char*>(image.getPixels().data());
     // A truncated file is only a warning to the library.
     const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
-    if (tjDecompress2(decoder.get(), data, bytes.size(), pixels, width, 0, height, TJPF_RGBA, flags))
-        return {};
-    return image;
+    return !tjDecompress2(decoder.get(), dataOf(bytes), bytes.size(), pixels, image.getWidth(), 0,
+                          image.getHeight(), TJPF_RGBA, flags);
 }
 
 int appendTo(spng_ctx*, void* bytes, void* data, std::size_t length) {
@@ -72,10 +83,17 @@ int appendTo(spng_ctx*, void* bytes, void* data, std::size_t length) {
 
 }  // namespace
 
+std::optional<Size> Image::measure(std::string_view bytes) {
+    const std::string_view ending = isPng(bytes) ? "IEND\xAE\x42\x60\x82" : "\xFF\xD9";
+    return bytes.ends_with(ending) ? sizeInHeader(bytes) : std::nullopt;
+}
+
 std::optional<Image> Image::decode(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return decodePng(bytes);
-    if (bytes.starts_with("\xFF\xD8")) return decodeJpeg(bytes);
-    return {};
+    const std::optional<Size> size = sizeInHeader(bytes);
+    if (!size) return {};
+    Image image(static_cast<int>(size->width), static_cast<int>(size->height));
+    if (!(isPng(bytes) ? decodePng : decodeJpeg)(bytes, image)) return {};
+    return image;
 }
 
 std::string Image::encodePng() const {

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "platform/base/Log.h"
+
 namespace vantry {
 namespace {
 
@@ -17,26 +19,46 @@ GLuint createBoundTexture() {
 
 }  // namespace
 
-Texture::Texture(Image image, std::string file)
-    : width(image.getWidth()),
-      height(image.getHeight()),
-      opaque(image.isOpaque()),
-      inkBox(image.getInkBox()),
-      file(std::move(file)),
-      pending(std::move(image)) {}
+Texture::Content Texture::Content::of(Image image) {
+    return {image.isOpaque(), image.getInkBox(), std::move(image)};
+}
+
+RefPtr<Texture> Texture::fromFile(std::string bytes, const std::string& file) {
+    RefPtr<Texture> texture;
+    if (const std::optional<Size> size = Image::measure(bytes)) {
+        texture = makeRef<Texture>(size->width, size->height, PixelFormat::rgba8888);
+        texture->decoding = std::async(std::launch::async, [bytes = std::move(bytes), file, size] {
+            std::optional<Image> image = Image::decode(bytes);
+            if (!image) logLine("The image %s is damaged", file.c_str());
+            return Content::of(image ? std::move(*image) : Image(size->width, size->height));
+        });
+    } else if (std::optional<Image> withOddEnding = Image::decode(bytes)) {
+        texture = makeRef<Texture>(std::move(*withOddEnding));
+    }
+    if (texture) texture->file = file;
+    return texture;
+}
+
+Texture::Texture(Image image)
+    : width(image.getWidth()), height(image.getHeight()), content(Content::of(std::move(image))) {}
 
 Texture::Texture(int width, int height, PixelFormat format)
     : width(width),
       height(height),
       format(format),
-      opaque(format != PixelFormat::rgba8888),
-      inkBox{{}, getContentSize()} {}
+      content{format != PixelFormat::rgba8888, {{}, getContentSize()}} {}
 
 Texture::~Texture() {
     if (name) glDeleteTextures(1, &name);
 }
 
+Texture::Content& Texture::getContent() {
+    if (decoding.valid()) content = decoding.get();
+    return content;
+}
+
 std::span<Pixel> Texture::editPixels() {
+    Image& pending = getContent().pixels;
     if (pending.getPixels().empty()) pending = Image(width, height);
     stale = edited = true;
     return pending.getPixels();
@@ -53,6 +75,7 @@ unsigned Texture::bind() {
 }
 
 void Texture::upload() {
+    Image& pending = getContent().pixels;
     const Pixel* pixels = pending.getPixels().empty() ? nullptr : pending.getPixels().data();
     const GLenum channels = pixels || format == PixelFormat::rgba8888 ? GL_RGBA : GL_RGB;
     const GLenum type = !pixels && format == PixelFormat::rgb565 ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE;

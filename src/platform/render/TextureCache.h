@@ -15,8 +15,6 @@ public:
 
     /// Null when the file is missing or no image. Whether that is worth reporting is up to the caller.
     Texture* load(const std::string& file);
-    /// Decodes the files side by side, and returns when `load` finds them all ready.
-    void preload(const std::vector<std::string>& files);
     /// For a file that has been rewritten: the next `load` reads it again.
     void forget(const std::string& file);
     /// Frees the textures that nothing else holds.

@@ -29,23 +29,31 @@ TEST_F(TextureCacheTest, KeepsATextureUntilNothingUsesIt) {
     EXPECT_EQ(cache.load("dropped.png")->getWidth(), 2);
 }
 
-TEST_F(TextureCacheTest, PreloadsWhatItCanAndRemembersNoFailure) {
-    assets.write("broken.png", "\x89PNG and no more");
-    std::vector<std::string> files{"broken.png", "late.png", "1.png"};
-    for (int width = 1; width <= 20; ++width)
-        writeImage(files.emplace_back(std::to_string(width) + ".png"), width);
-    cache.preload(files);
-
+TEST_F(TextureCacheTest, DecodesManyFilesAtOnce) {
+    std::vector<Texture*> textures;
     for (int width = 1; width <= 20; ++width) {
         const std::string file = std::to_string(width) + ".png";
-        assets.write(file, "no longer an image");
-        ASSERT_TRUE(cache.load(file));
-        EXPECT_EQ(cache.load(file)->getWidth(), width);
+        assets.write(file, Image(width, 200, pixels::red).encodePng());
+        textures.push_back(cache.load(file));
     }
-    EXPECT_FALSE(cache.load("broken.png"));
+    for (int width = 1; width <= 20; ++width) {
+        EXPECT_EQ(textures[width - 1]->getInkBox().size, (Size{1.0f * width, 200}));
+    }
+}
+
+TEST_F(TextureCacheTest, RefusesWhatIsCutShortAndRemembersNoFailure) {
+    const std::string whole = Image(30, 30, pixels::red).encodePng();
+    assets.write("late.png", whole.substr(0, whole.size() / 2));
     EXPECT_FALSE(cache.load("late.png"));
-    writeImage("late.png", 1);
+    assets.write("late.png", whole + "and a postscript");
     EXPECT_TRUE(cache.load("late.png"));
+}
+
+TEST_F(TextureCacheTest, DamageInTheMiddleLeavesAnEmptyPicture) {
+    std::string bytes = Image(30, 30, pixels::red).encodePng();
+    bytes.replace(bytes.find("IDAT") + 4, 8, "scribble");
+    assets.write("damaged.png", bytes);
+    EXPECT_EQ(cache.load("damaged.png")->getInkBox(), Rect{});
 }
 
 }  // namespace
