@@ -1,7 +1,7 @@
 """The people of the crowded street, and their voices. Some of them turn up again on other pages."""
 
-from sample.kit import (BRASS, DAY, PAPER, SMOKE, WHITE, WINE, Figure, Person, blob, circle, emitter, flat, group, paper,
-                        poly, pose, rect, rgb, ring, skeleton, sound, stroke, synth)
+from sample.kit import (BRASS, DAY, PAPER, SMOKE, WHITE, WINE, Figure, Person, blob, circle, emitter, flat, group,
+                        paper, poly, pose, rect, rgb, ring, skeleton, sound, stroke, synth)
 from sample.props.cast import CANE
 
 WOOD = rgb("#3d2226")
@@ -9,7 +9,8 @@ RAGS = Person(ink=rgb("#1c1418"), cloth=rgb("#2b2022"), accent=rgb("#8a6a4c"), h
 GUARD = Person(height=720, coat="tails", hat="shako", beard="moustache", cloth=rgb("#15222e"), accent=rgb("#c2483c"))
 
 PARASOL = group(paper(stroke("0,-40 -30,470", 8), WOOD, lift=0),
-                paper(blob("-230,400! -150,520 -34,560! 90,536 180,428! 76,440! -26,424! -128,426!"), DAY.accent, lift=0))
+                paper(blob("-230,400! -150,520 -34,560! 90,536 180,428! 76,440! -26,424! -128,426!"), DAY.accent,
+                      lift=0))
 PIPE = paper(stroke("0,0 34,-16 62,-14", 7) + rect(52, -22, 26, 38, 7), WOOD, lift=0)
 BOWL = paper(circle(20, 34, 52) & rect(-40, -20, 120, 50), BRASS.darker(0.35), lift=0)
 KNIFE = paper(stroke("-10,0 30,0", 14), WOOD, lift=0) + flat(blob("30,8! 150,6! 110,-16 30,-16!"), PAPER)
@@ -95,7 +96,8 @@ def lady(rig):
 def ensign(rig):
     """His flag stands on the side that takes no tap."""
     rig.slot("staff", paper(stroke("-20,0 -20,1000", 11) + poly("-34,1000 -20,1056 -6,1000"), WOOD, lift=0))
-    rig.part("flag", paper(blob("0,0! -90,10 -200,-14! -150,-64! -200,-122! -90,-104 0,-120!"), WINE, lift=0), (-22, 985))
+    swallowtail = blob("0,0! -90,10 -200,-14! -150,-64! -200,-122! -90,-104 0,-120!")
+    rig.part("flag", paper(swallowtail, WINE, lift=0), (-22, 985))
     figure = Figure(rig, GUARD, at=(90, 0))
     figure.idle("reposo").scale("flag", 1, (0.86, 1.04), 1)
     figure.gesture("tap", 1.6, pose.STAND.but(lean=-5, nod=-7, near_arm=(98, 118, 10)))
@@ -134,7 +136,8 @@ def grinding_stone():
 
 @sound("fx_chapter2_p17_pobre1")
 def spitting():
-    return synth.mix((0.15, synth.swell(synth.noise(0.14, 900, 5000), 0, 1, 0.3, 0)), (0.9, 0.4 * synth.chime("B6", 0.4)))
+    return synth.mix((0.15, synth.swell(synth.noise(0.14, 900, 5000), 0, 1, 0.3, 0)),
+                     (0.9, 0.4 * synth.chime("B6", 0.4)))
 
 
 @sound("fx_chapter2_p17_pobre2")
@@ -150,7 +153,8 @@ def pleading():
 
 @sound("fx_chapter2_p17_mujer")
 def tittering():
-    return synth.mix(*((0.17 * beat, synth.voice(0.13, 560 - 30 * beat, 510 - 30 * beat, vowel=420)) for beat in range(5)))
+    return synth.mix(*((0.17 * beat, synth.voice(0.13, 560 - 30 * beat, 510 - 30 * beat, vowel=420))
+                       for beat in range(5)))
 
 
 @sound("fx_chapter2_p17_soldado1")
