@@ -1,10 +1,16 @@
 #include "book/pages/ScenesDeclarations.h"
 
 #include "book/pages/PlainPages.h"
+#include "book/pages/chapter1/chapter1_p2.h"
+#include "book/pages/chapter1/chapter1_p4.h"
+#include "book/pages/chapter1/chapter1_p4_iphone.h"
+#include "book/pages/chapter1/chapter1_p5.h"
 #include "book/pages/chapter1/chapter1_p6.h"
 #include "book/pages/chapter2/chapter2_p17.h"
 #include "book/pages/chapter2/chapter2_p20.h"
 #include "book/pages/chapter2/chapter2_p26.h"
+#include "book/pages/cover/cover_p1.h"
+#include "book/pages/cover/cover_p2.h"
 #include "book/pages/portadilla.h"
 #include "book/pages/sketchbook/sketchbook_p9.h"
 #include "book/special/NotFoundPages.h"
@@ -15,9 +21,15 @@ void ScenesDeclarations::loadInstances() {
     registerReaders<PLXNotFoundPageReader>();
     registerReaders<PLXiPhoneNotFoundReader>();
     registerReaders<portadillaReader>();
+    registerReaders<cover_p1Reader>();
+    registerReaders<cover_p2Reader>();
     registerReaders<cover_p3Reader>();
     registerReaders<cover_p4Reader>();
+    registerReaders<chapter1_p2Reader>();
     registerReaders<chapter1_p3Reader>();
+    registerReaders<chapter1_p4Reader>();
+    registerReaders<chapter1_p4_iphoneReader>();
+    registerReaders<chapter1_p5Reader>();
     registerReaders<chapter1_p6Reader>();
     registerReaders<chapter1_p13Reader>();
     registerReaders<chapter1_p16Reader>();
