@@ -59,7 +59,7 @@ private:
 
     Stage stage = Stage::intoThePast;
     bool armed = true;
-    /// Held, because the last steps of `easeOut` come after it has ended.
+    /// Held, because in a long frame the last steps of `easeOut` come after it has ended.
     RefPtr<Ripple> ripple;
     FMOD::Sound memorySound;
 };

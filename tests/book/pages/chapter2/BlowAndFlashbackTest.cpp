@@ -1,4 +1,9 @@
+#include "book/runtime/PLXTextPage.h"
+#include "book/runtime/Require.h"
 #include "book/support/Book.h"
+#include "book/support/BookStage.h"
+#include "platform/action/Scheduler.h"
+#include "platform/grid/GridNode.h"
 
 namespace vantry {
 namespace {
@@ -136,6 +141,30 @@ TEST_ON_BOTH_DEVICES(Flashback, RipplesTheTextAndCanBeLeftMeanwhile) {
     book.turnBack();
     book.wait(3);
     EXPECT_EQ(book.settings()["currentPage"].asInt(), 25);
+}
+
+GridNode& gridOf(Node& page) {
+    return dynamic_cast<GridNode&>(*require(&page, "background")->getChildren().back());
+}
+
+TEST(Flashback, SurvivesALongFrameInWhichTheRippleEndsBeforeItHasCalmed) {
+    BookStage stage({.phone = true});
+    Node& page = stage.openAt("chapter2", 26);
+    stage.tap(visibleSize().center());
+    stage.wait(1.6);
+    EXPECT_TRUE(gridOf(page).isBent());
+    Scheduler::instance().step(1);
+    EXPECT_FALSE(gridOf(page).isBent());
+}
+
+TEST(Flashback, KeepsItsTextEnlargedOnAPhoneInAnotherLanguage) {
+    BookStage stage({.phone = true});
+    auto& page = dynamic_cast<PLXTextPage&>(stage.openAt("chapter2", 26));
+    hub().changeLanguage("es");
+    page.changeLanguage();
+    const Node& text = *gridOf(page).getChildren().back();
+    EXPECT_FLOAT_EQ(text.getScale(), 1.55f);
+    EXPECT_EQ(text.getPosition(), require(&page, "background/textPH")->getPosition());
 }
 
 }  // namespace
