@@ -35,7 +35,8 @@ def chest():
     quill = blob("0,0! -6,120 30,250 96,330! 76,210 30,100") - [stroke([(34, y), (90, y + 16)], 4) for y in (170, 215)]
     inkwell = blob("0,0! 56,0! 58,50 22,76! 26,96! 0,96!").mirrored()
     books = [paper(rect(x, y, width, 44, 8), color, lift=5) + flat(rect(x + 26, y, 9, 44), BRASS)
-             for x, y, width, color in ((300, 1170, 300, NIGHT.near), (322, 1214, 260, WINE), (306, 1258, 250, NIGHT.mid))]
+             for x, y, width, color in ((300, 1170, 300, NIGHT.near), (322, 1214, 260, WINE),
+                                        (306, 1258, 250, NIGHT.mid))]
     return group(
         room(NIGHT, 500, lamp=(768, 1450)).tinted(radial(790, 1480, 1000, NIGHT.near.alpha(0.3), NIGHT.ink.alpha(0.8))),
         paper(rect(LEFT - 30, 110, WIDTH + 60, 1000), WOOD.darker(0.55), lift=24),

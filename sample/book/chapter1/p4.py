@@ -39,8 +39,10 @@ def chimneys(tops, color, scale):
 
 def far_plane(moon_x):
     return group(sky(NIGHT, 800, 2200), stars((0, 1300, WIDTH, 1300), 260, seed=4), moon(NIGHT, moon_x, 1400, 170),
-                 [cloud(NIGHT.far, 520, x).at(x, y) for x, y in ((260, 1480), (1330, 1270), (2150, 1480), (3050, 1380))],
-                 skyline(NIGHT, 0, 900, 0.7, right=WIDTH, seed=4), chimneys(FAR_CHIMNEYS.values(), NIGHT.plane(0.5), 0.45),
+                 [cloud(NIGHT.far, 520, x).at(x, y)
+                  for x, y in ((260, 1480), (1330, 1270), (2150, 1480), (3050, 1380))],
+                 skyline(NIGHT, 0, 900, 0.7, right=WIDTH, seed=4),
+                 chimneys(FAR_CHIMNEYS.values(), NIGHT.plane(0.5), 0.45),
                  clock_tower(NIGHT, 1.9).at(*DIAL, 0.95), skyline(NIGHT, 0.5, 760, 0.85, right=WIDTH, seed=9))
 
 
@@ -104,8 +106,8 @@ def rooftops(p):
            "La ciudad duerme, salvo el reloj.\n*Toca la torre. Desliza para seguir.*",
            holder=layer("textPH1", words, p.pick((70, 0), (0, 0))))
     p.dialog(1, layer("textPH2", words, p.pick((1520, 1820), (960, 990)), opacity=0),
-             "Down in the street, the traveller counts the doors.", "Abajo, en la calle, el viajero va contando puertas.",
-             width=p.pick(0.6, None))
+             "Down in the street, the traveller counts the doors.",
+             "Abajo, en la calle, el viajero va contando puertas.", width=p.pick(0.6, None))
     if not p.tablet:
         p.dialog(2, layer("textPH3", words, (1600, 990)),
                  "In one house nobody has gone to bed.", "En una de las casas nadie se ha acostado.")

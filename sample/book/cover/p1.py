@@ -88,7 +88,8 @@ def cloth(box):
     pattern = [star(x + 48 * (row % 2), 60 * row, chance.uniform(7, 11), 4, 0.3)
                for row in range(-3, 48) for x in range(0, 1600, 96)]
     rules = (rect(*box, 10) - rect(*box.grown(-5), 8)) + (rect(*box.grown(-16), 4) - rect(*box.grown(-18), 3))
-    curl = spiral(0, 0, 40, 7).at(120, -52, turn=180) + LEAF.at(150, -14, 0.7, -14) + stroke("40,-40 76,-16 120,-12", 3, 7)
+    curl = join(spiral(0, 0, 40, 7).at(120, -52, turn=180), LEAF.at(150, -14, 0.7, -14),
+                stroke("40,-40 76,-16 120,-12", 3, 7))
     corner = curl + curl.at(turn=90, flip=True) + star(22, -22, 24, 4, 0.3)
     corners = corner.at(box.x + 34 - 768, box.top - 34).mirrored().at(768, 0)
     return group(wash(radial(768, 1150, 1350, CLOTH.mix(WINE, 0.6), CLOTH, COVER.ink.mix(CLOTH, 0.25))),

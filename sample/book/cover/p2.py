@@ -15,7 +15,8 @@ def vandrel(rig):
     at_ease = pose.STAND.but(lean=-2, near_arm=(-30, 62, 0), far_arm=(26, 48, 0))
     figure = Figure(rig, VANDREL.but(height=HEIGHT, far_hand=CANE.at(scale=(1, 1.33))), at_ease)
     pipe = stroke("58,55 90,48 108,28 132,26", 6, 11) + blob("120,66! 156,66! 154,34 138,18 122,32")
-    rig.slot("pipe", paper(pipe, VANDREL.ink, lift=0) + flat(ellipse(138, 66, 15, 4), COVER.accent.lighter(0.3)), "head")
+    embers = flat(ellipse(138, 66, 15, 4), COVER.accent.lighter(0.3))
+    rig.slot("pipe", paper(pipe, VANDREL.ink, lift=0) + embers, "head")
     rig.bone("ref", (BOWL[0], BOWL[1] + 10), "head")
     figure.idle("reposo")
 
@@ -42,7 +43,8 @@ def sunburst():
 def boards():
     seams = [stroke([(x, 420), (768 + (x - 768) * 2.2, 0)], 2, 5) for x in range(0, 1537, 96)]
     shell = (circle(0, 0, 58) + [circle(0, 54, 17).at(turn=turn) for turn in range(-90, 91, 30)])
-    footlights = [glow(x, 170, 200, COVER.light, 0.55) + paper(shell.at(x, 120), COVER.ink) for x in range(168, 1500, 300)]
+    footlights = [glow(x, 170, 200, COVER.light, 0.55) + paper(shell.at(x, 120), COVER.ink)
+                  for x in range(168, 1500, 300)]
     return group(paper(rect(-20, -20, 1576, 440), vertical(420, 0, COVER.mid, COVER.near), lift=16),
                  flat(ellipse(768, 300, 470, 80), COVER.horizon.alpha(0.55)).blurred(10),
                  flat(seams, COVER.ink.alpha(0.25)), footlights, paper(rect(-20, -20, 1576, 145), COVER.ink))
@@ -55,6 +57,6 @@ def leading_man(p):
     background.particles("humo", SMOKE.but(rate=12, life=4, speed=70, startSize=20, endSize=130, gravity=(9, 0),
                                            startColor=COVER.mid.alpha(0.4)),
                          on=(FEET[0] + BOWL[0] - 14, FEET[1] + 0.818 * HEIGHT + BOWL[1]))
-    background.sprite("finger", pointing_hand().at(turn=100), on=(p.pick(1010, 1060), 1010), opacity=0)
+    background.sprite("finger", pointing_hand(COVER.sky).at(turn=100), on=(p.pick(1010, 1060), 1060), opacity=0)
     p.text("This is Vandrel, who never dances.\n*Tap him all the same.*",
            "Este es Vandrel, que no baila jamás.\n*Tócalo de todos modos.*")

@@ -47,7 +47,8 @@ void chapter1_p2::onExitTransitionDidStart() {
 }
 
 bool chapter1_p2::onTouchBegan(Touch* touch, Event* event) {
-    if (!canDrag) return true;
+    // The menu pauses the page, but not a listener of fixed priority.
+    if (!canDrag || !isActive()) return true;
     const Vec2 point = background()->convertToNodeSpace(touch->getLocation());
     const bool onFront = cajonFrontal->getBoundingBox().contains(point);
     if (onFront) isDragging = true;

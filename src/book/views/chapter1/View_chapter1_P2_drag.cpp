@@ -36,7 +36,8 @@ void View_chapter1_P2_drag::onExitTransitionDidStart() {
 }
 
 bool View_chapter1_P2_drag::onTouchBegan(Touch* touch, Event* event) {
-    if (hits(touch, target)) {
+    // The menu pauses the element, but not a listener of fixed priority.
+    if (isActive() && hits(touch, target)) {
         dragging = true;
         event->stopPropagation();
     }
