@@ -1,17 +1,20 @@
 #include "book/pages/ScenesDeclarations.h"
 
 #include "book/pages/PlainPages.h"
+#include "book/pages/chapter1/FiresidePages.h"
 #include "book/pages/chapter1/chapter1_p2.h"
 #include "book/pages/chapter1/chapter1_p4.h"
 #include "book/pages/chapter1/chapter1_p4_iphone.h"
 #include "book/pages/chapter1/chapter1_p5.h"
 #include "book/pages/chapter1/chapter1_p6.h"
+#include "book/pages/chapter1/chapter1_p8.h"
 #include "book/pages/chapter2/chapter2_p17.h"
 #include "book/pages/chapter2/chapter2_p20.h"
 #include "book/pages/chapter2/chapter2_p26.h"
 #include "book/pages/cover/cover_p1.h"
 #include "book/pages/cover/cover_p2.h"
 #include "book/pages/portadilla.h"
+#include "book/pages/sketchbook/sketchbook_p7.h"
 #include "book/pages/sketchbook/sketchbook_p9.h"
 #include "book/special/NotFoundPages.h"
 
@@ -31,9 +34,14 @@ void ScenesDeclarations::loadInstances() {
     registerReaders<chapter1_p4_iphoneReader>();
     registerReaders<chapter1_p5Reader>();
     registerReaders<chapter1_p6Reader>();
+    registerReaders<chapter1_p7Reader>();
+    registerReaders<chapter1_p8Reader>();
+    registerReaders<chapter1_p9Reader>();
+    registerReaders<chapter1_p12Reader>();
     registerReaders<chapter1_p13Reader>();
     registerReaders<chapter1_p16Reader>();
     registerReaders<chapter1_p17Reader>();
+    registerReaders<chapter1_p18Reader>();
     registerReaders<chapter1_p22Reader>();
     registerReaders<chapter1_p23Reader>();
     registerReaders<chapter1_p24Reader>();
@@ -53,6 +61,7 @@ void ScenesDeclarations::loadInstances() {
     registerReaders<chapter3_p8Reader>();
     registerReaders<chapter3_p9Reader>();
     registerReaders<sketchbook_p1Reader>();
+    registerReaders<sketchbook_p7Reader>();
     registerReaders<sketchbook_p9Reader>();
 }
 
