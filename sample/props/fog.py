@@ -2,7 +2,7 @@
 
 from random import Random
 
-from sample.kit import ellipse, flat, join
+from sample.kit import BLACK, STAGE, ellipse, flat, join, radial, wash
 
 
 def bank(color, width=1100, height=240, seed=0):
@@ -11,3 +11,30 @@ def bank(color, width=1100, height=240, seed=0):
     billows = (ellipse(width * along / 10, height * chance.uniform(-0.2, 0.2), width * chance.uniform(0.1, 0.17),
                        height * chance.uniform(0.3, 0.5) * (1 - abs(along) / 6)) for along in range(-4, 5))
     return flat(join(billows), color).blurred(height / 8)
+
+
+def out_of_focus(rig, radius):
+    """Blurs every picture that the rig has so far."""
+    for slot in rig.slots.values():
+        for pieces in slot.skins.values():
+            pieces.update({name: art.blurred(radius) for name, art in pieces.items()})
+
+
+def keep_to(animation, *parts):
+    """Leaves all but the bones with these words in their names to the tracks below."""
+    animation.timelines = {key: keys for key, keys in animation.timelines.items()
+                           if any(part in key[1] for part in parts)}
+
+
+def stage_picture(p, *art, pivot=(768, 1024), vignette=0.4):
+    """A "background" whose own points are the stage's on both devices: a phone shrinks it as a whole. This suits
+    code that gives its children the same distances on both, and zooms a phone to half the tablet's scale."""
+    shades = [BLACK.alpha(vignette * (step / 5) ** 3) for step in range(6)]
+    return p.picture("background", art, wash(radial(768, 1024, 1350, *shades)), pivot=pivot, at=p.point(*pivot),
+                     box=p.pick(STAGE, (184, 0, 1168, 2600)), scale=p.unit)
+
+
+def text_holder(p, background, name="textPH", at=None, **keywords):
+    """A node of a `stage_picture` in which the text keeps its size. Its origin is the stage point `at`; without
+    one it is where code that centres the text only on phones needs it."""
+    return background.node(name, at=at or p.pick((0, 0), STAGE.centre), scale=1 / p.unit, **keywords)

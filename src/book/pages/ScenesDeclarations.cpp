@@ -10,7 +10,12 @@
 #include "book/pages/chapter1/chapter1_p8.h"
 #include "book/pages/chapter2/chapter2_p17.h"
 #include "book/pages/chapter2/chapter2_p20.h"
+#include "book/pages/chapter2/chapter2_p21.h"
+#include "book/pages/chapter2/chapter2_p23.h"
+#include "book/pages/chapter2/chapter2_p24.h"
 #include "book/pages/chapter2/chapter2_p26.h"
+#include "book/pages/chapter2/chapter2_p29.h"
+#include "book/pages/chapter3/chapter3_p11.h"
 #include "book/pages/cover/cover_p1.h"
 #include "book/pages/cover/cover_p2.h"
 #include "book/pages/portadilla.h"
@@ -52,14 +57,19 @@ void ScenesDeclarations::loadInstances() {
     registerReaders<chapter2_p17Reader>();
     registerReaders<chapter2_p18Reader>();
     registerReaders<chapter2_p20Reader>();
+    registerReaders<chapter2_p21Reader>();
     registerReaders<chapter2_p22Reader>();
+    registerReaders<chapter2_p23Reader>();
+    registerReaders<chapter2_p24Reader>();
     registerReaders<chapter2_p25Reader>();
     registerReaders<chapter2_p26Reader>();
     registerReaders<chapter2_p28Reader>();
+    registerReaders<chapter2_p29Reader>();
     registerReaders<chapter3_p3Reader>();
     registerReaders<chapter3_p7Reader>();
     registerReaders<chapter3_p8Reader>();
     registerReaders<chapter3_p9Reader>();
+    registerReaders<chapter3_p11Reader>();
     registerReaders<sketchbook_p1Reader>();
     registerReaders<sketchbook_p7Reader>();
     registerReaders<sketchbook_p9Reader>();

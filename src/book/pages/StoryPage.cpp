@@ -13,6 +13,13 @@ void StoryPage::listenForTouches() {
     addTouchListener(touchHandlersOf(this));
 }
 
+Node* StoryPage::moveTextIntoPicture() {
+    Node* holder = inBackground("textPH");
+    textImage->moveToParent(holder);
+    if (!manager->isIpad()) textImage->setPosition({});
+    return holder;
+}
+
 Node* StoryPage::loadHiddenDialog(int index, Node* holder) {
     loadDialogWithIndex(index, holder);
     holder->setOpacity(0);

@@ -30,6 +30,10 @@ protected:
         return require<T>(background(), path);
     }
 
+    /// Hands the text to "textPH", so that it zooms and fades with the picture. Returns that holder, on whose
+    /// origin a phone centres the text.
+    Node* moveTextIntoPicture();
+
     /// Loads a dialog into a holder that stays transparent until its beat. Returns the holder.
     Node* loadHiddenDialog(int index, Node* holder);
 

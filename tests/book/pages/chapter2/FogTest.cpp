@@ -1,0 +1,202 @@
+#include "book/support/Book.h"
+
+namespace vantry {
+namespace {
+
+int pageNumber(Book& book) {
+    return book.settings()["currentPage"].asInt();
+}
+
+/// What that page shows is for its own tests.
+void expectTurnTo(Book& book, int page) {
+    book.allowMissing("_p" + std::to_string(page) + "_");
+    EXPECT_EQ(pageNumber(book), page);
+}
+
+NodeState figure(Book& book, const std::string& element) {
+    return book.node(element + "/Skeleton");
+}
+
+void expectOneFade(Book& book, float seconds) {
+    const auto transitions = book.events("transition");
+    ASSERT_THAT(transitions, SizeIs(1));
+    EXPECT_EQ(transitions[0]["style"].asString(), "fade");
+    EXPECT_FLOAT_EQ(transitions[0]["seconds"].asFloat(), seconds);
+}
+
+TEST_ON_BOTH_DEVICES(FogPages, CanBeLeftBackwards) {
+    for (const auto& [chapter, page] : {std::pair{"chapter2", 21},
+                                        {"chapter2", 23},
+                                        {"chapter2", 24},
+                                        {"chapter2", 29},
+                                        {"chapter3", 11}}) {
+        auto book = Book::openAt(chapter, page, {device});
+        book.swipeBack();
+        expectTurnTo(book, page - 1);
+    }
+}
+
+TEST_ON_BOTH_DEVICES(Portrait, WakesAtTheFirstTouchOnly) {
+    auto book = Book::openAt("chapter2", 21, {device});
+    book.wait(8);
+    EXPECT_EQ(book.node("maelis").animation(1), "aclara");
+    const Rect frozen = figure(book, "maelis").box();
+    book.wait(1);
+    EXPECT_EQ(figure(book, "maelis").box().size, frozen.size);
+
+    book.tap(book.center());
+    book.wait(4);
+    book.tap(book.center());
+    book.wait(4.1);
+    EXPECT_FLOAT_EQ(book.node(book.perDevice("bg", "background")).scale(), book.perDevice(1.1f, 1.3f));
+    EXPECT_EQ(book.node("maelis").animation(1), "");
+    const Rect awake = figure(book, "maelis").box();
+    book.wait(0.4);
+    EXPECT_NE(figure(book, "maelis").box().size, awake.size);
+    book.tapForward();
+    expectTurnTo(book, 22);
+}
+
+TEST_ON_BOTH_DEVICES(Rocket, FliesOnceAndTrailsAnEmitterForEachFrame) {
+    auto book = Book::openAt("chapter2", 23, {device});
+    book.tap(book.center());
+    book.wait(5);
+    book.tap(book.center());
+    EXPECT_THAT(book.node("cola").children(), IsEmpty());
+
+    book.wait(8);
+    EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter2_p23_ventana", "fx_chapter2_p23_cohete"));
+    EXPECT_NEAR(book.node("cola").children().size(), book.perDevice(180, 240), 3);
+    EXPECT_NEAR(book.node("proyectil").y(), book.node("endPoint").y(), 0.5);
+    EXPECT_NEAR(book.node("proyectil").rotation(), -50, 0.01);
+
+    std::vector<std::string> order;
+    for (const auto& child : book.node("background").children()) order.push_back(child.name());
+    EXPECT_THAT(order, ElementsAre("ventanaderecha", "midPoint", "endPoint", "doncella", "proyectil",
+                                   "ventanaizquierda", "papelarriba", "papelbajo", "humo", "humo2"));
+    book.tapForward();
+    expectTurnTo(book, 24);
+}
+
+TEST_ON_BOTH_DEVICES(Smog, ShowsTheTextWhileHeldAndBrieflyForATap) {
+    auto book = Book::openAt("chapter2", 24, {device});
+    const Vec2 sky = book.at(0.5f, 0.8f);
+    const auto opacityAfter = [&](double seconds) {
+        book.wait(seconds);
+        return book.node("text2PH").opacity();
+    };
+    EXPECT_TRUE(book.audio().channel("fx_chapter2_p24_toses").looping);
+    EXPECT_EQ(book.node("text2PH/Sprite").box(), book.node("textPH/Sprite").box());
+    EXPECT_EQ(opacityAfter(0), 0);
+
+    book.down(sky);
+    EXPECT_EQ(opacityAfter(3), 130);
+    book.cancel(sky);
+    EXPECT_EQ(opacityAfter(1.1), 0);
+    book.tap(sky);
+    EXPECT_NEAR(opacityAfter(0.52), 130, 6);
+    EXPECT_EQ(opacityAfter(1.1), 0);
+    book.tapForward();
+    expectTurnTo(book, 25);
+}
+
+TEST(Smog, APasserByAnswersTapsInTurnAndStaysNearHome) {
+    auto book = Book::openAt("chapter2", 24);
+    for (const char* gesture : {"tap1", "tap2", "tap1"}) {
+        book.tap("persona2/Skeleton");
+        book.tap("persona2/Skeleton");
+        EXPECT_EQ(book.node("persona2").animation(), gesture);
+        book.wait(2.5);
+    }
+    std::vector<float> places;
+    for (int leg = 0; leg < 30; ++leg) {
+        book.wait(4);
+        places.push_back(book.node("persona2").x());
+    }
+    EXPECT_THAT(places, AllOf(Each(AllOf(Ge(600), Le(1600))), Contains(Lt(1000)), Contains(Gt(1200))));
+}
+
+TEST_ON_BOTH_DEVICES(Homecoming, ClosesTheChapterOnceMaelisHasPassed) {
+    auto book = Book::openAt("chapter2", 29, {device});
+    EXPECT_FALSE(book.has("crepitar"));
+    book.waitUntil(14);
+    EXPECT_EQ(book.node("maelis").animation(3), "saludo");
+    EXPECT_EQ(book.node("colbry").animation(1), "");
+    book.waitUntil(15.5);
+    book.swipeForward();
+    book.waitUntil(16.2);
+    EXPECT_EQ(book.node("vandrel").animation(), "llaves");
+
+    book.tap(book.center());
+    EXPECT_EQ(book.node("vandrel").animation(), "transicion-sorpresa");
+    book.wait(6.8);
+    book.tapForward();
+    EXPECT_FLOAT_EQ(book.audio().musicParameter("pags_ch2_b"), 29.2f);
+    book.wait(0.4);
+    EXPECT_FLOAT_EQ(book.node("background").scale(), book.perDevice(2.0f, 1.1f));
+    EXPECT_EQ(book.node("dialogPH").opacity(), 255);
+    EXPECT_EQ(book.node("textPH").opacity(), 0);
+    EXPECT_EQ(book.audio().musicParameter("track"), 0);
+
+    // A stopped walker only turns round.
+    const NodeState stopped = figure(book, "senyorblur");
+    book.wait(12);
+    EXPECT_EQ(figure(book, "senyorblur").x(), stopped.x());
+
+    book.tap(book.center());
+    book.waitFrames(1);
+    expectOneFade(book, 3);
+    expectTurnTo(book, 1);
+}
+
+TEST_ON_BOTH_DEVICES(Homecoming, WalkersCrossAndComeBack) {
+    auto book = Book::openAt("chapter2", 29, {device});
+    const auto waitForTurn = [&](float scale) {
+        for (int step = 0; step < 24 && figure(book, "fakevandrel").scaleX() != scale; ++step) book.wait(1);
+        return figure(book, "fakevandrel").x();
+    };
+    EXPECT_NEAR(waitForTurn(-1), book.perDevice(-2304, -1920), 1);
+    EXPECT_NEAR(waitForTurn(1), 0, 1);
+}
+
+TEST(Homecoming, AFinaleThatEndsDuringATurnBackLeavesTheMusicAlone) {
+    auto book = Book::openAt("chapter2", 29);
+    book.waitUntil(16.2);
+    book.tapForward();
+    book.wait(6.7);
+    book.turnBack();
+    expectTurnTo(book, 28);
+    EXPECT_NE(book.audio().musicParameter("track"), 0);
+}
+
+TEST_ON_BOTH_DEVICES(IntoTheFog, FadesToBlackAndTurnsByItself) {
+    auto book = Book::openAt("chapter3", 11, {device});
+    book.tap(book.center());
+    book.wait(5);
+    book.swipeForward();
+    book.tapBack();
+    book.tapForward();
+    book.wait(3.9);
+    EXPECT_EQ(pageNumber(book), 11);
+    EXPECT_GT(book.node("blackSolid").opacity(), 200);
+    EXPECT_LT(book.node("imagenAmbiente").opacity(), 10);
+    book.wait(0.3);
+    expectOneFade(book, 1);
+    expectTurnTo(book, 12);
+}
+
+TEST(IntoTheFog, ATurnThatFallsWhileTheMenuClosesIsMadeLate) {
+    auto book = Book::openAt("chapter3", 11);
+    book.tapForward();
+    book.wait(3.8);
+    book.tapMenu();
+    book.wait(3);
+    EXPECT_EQ(pageNumber(book), 11);
+    book.tap("closeMenuButton");
+    book.wait(3);
+    expectOneFade(book, 1);
+    expectTurnTo(book, 12);
+}
+
+}  // namespace
+}  // namespace vantry
