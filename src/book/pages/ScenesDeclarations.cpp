@@ -1,5 +1,6 @@
 #include "book/pages/ScenesDeclarations.h"
 
+#include "book/pages/PaintingPages.h"
 #include "book/pages/PlainPages.h"
 #include "book/pages/chapter1/FiresidePages.h"
 #include "book/pages/chapter1/chapter1_p2.h"
@@ -18,6 +19,13 @@
 #include "book/pages/chapter3/chapter3_p11.h"
 #include "book/pages/cover/cover_p1.h"
 #include "book/pages/cover/cover_p2.h"
+#include "book/pages/chapter1/chapter1_p14.h"
+#include "book/pages/chapter1/chapter1_p15.h"
+#include "book/pages/chapter1/chapter1_p19.h"
+#include "book/pages/chapter1/chapter1_p20.h"
+#include "book/pages/chapter1/chapter1_p26.h"
+#include "book/pages/chapter1/chapter1_p6.h"
+#include "book/pages/chapter2/chapter2_p5.h"
 #include "book/pages/portadilla.h"
 #include "book/pages/sketchbook/sketchbook_p7.h"
 #include "book/pages/sketchbook/sketchbook_p9.h"
@@ -43,15 +51,23 @@ void ScenesDeclarations::loadInstances() {
     registerReaders<chapter1_p8Reader>();
     registerReaders<chapter1_p9Reader>();
     registerReaders<chapter1_p12Reader>();
+    registerReaders<chapter1_p11Reader>();
     registerReaders<chapter1_p13Reader>();
+    registerReaders<chapter1_p14Reader>();
+    registerReaders<chapter1_p15Reader>();
     registerReaders<chapter1_p16Reader>();
     registerReaders<chapter1_p17Reader>();
     registerReaders<chapter1_p18Reader>();
+    registerReaders<chapter1_p19Reader>();
+    registerReaders<chapter1_p20Reader>();
+    registerReaders<chapter1_p21Reader>();
     registerReaders<chapter1_p22Reader>();
     registerReaders<chapter1_p23Reader>();
     registerReaders<chapter1_p24Reader>();
     registerReaders<chapter1_p25Reader>();
+    registerReaders<chapter1_p26Reader>();
     registerReaders<chapter2_p4Reader>();
+    registerReaders<chapter2_p5Reader>();
     registerReaders<chapter2_p6Reader>();
     registerReaders<chapter2_p14Reader>();
     registerReaders<chapter2_p17Reader>();
@@ -73,6 +89,7 @@ void ScenesDeclarations::loadInstances() {
     registerReaders<sketchbook_p1Reader>();
     registerReaders<sketchbook_p7Reader>();
     registerReaders<sketchbook_p9Reader>();
+    registerReaders<biografia_p2Reader>();
 }
 
 }  // namespace vantry
