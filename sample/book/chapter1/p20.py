@@ -30,7 +30,7 @@ def papers():
         return (paper(rect(-340, 0, 680, 1190), PAPER.darker(shade), lift=6)
                 + scribble(580, 2, INK.alpha(0.5), seed=shade).at(-290, 1140))
 
-    return group(sheet(0.22).at(0, 20, turn=3), sheet(0.1).at(0, 10, turn=-2.5), chart())
+    return group(sheet(0.22).at(0, 34, turn=3), sheet(0.1).at(0, 26, turn=-2.5), chart())
 
 
 def wallet_front():

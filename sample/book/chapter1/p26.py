@@ -72,7 +72,7 @@ def back_door(p):
     background = p.backdrop(
         sky(NIGHT, 1250), stars((0, 1500, 1536, 550), seed=26), moon(NIGHT, 1210, 1610, 70, crescent=True),
         skyline(NIGHT, 1.6, 1480, 0.7, lit=0.1, seed=26), palace_wall(), cobbles(NIGHT, SILL[1]), doorway().at(*SILL),
-        tree(NIGHT.ink, 1350, seed=6).at(1500, 300), tree(NIGHT.ink, 1100, seed=2).at(10, 300))
+        tree(NIGHT.ink, 1350, seed=6).at(1500, 300))
     background.element("View_chapter1_P26_colbry", "colbry", on=(SILL[0] + 560, SILL[1] - 130), shows=colbry.posed())
     background.element("View_chapter1_P26_vandrel", "vandrel", on=SILL, shows=vandrel.posed("reposo"))
     p.text("They leave by the back door, as quietly as they can.\n*Tap to shut it.*",

@@ -64,5 +64,5 @@ def inn_table(p):
            holder=background.node("textPH"))
     # Both devices share one outline, so the phone scales the node rather than the picture.
     for name, art, place in (("coin1", penny(BRASS, CROWN.at(0, -4, 1.3)), (490, 720)),
-                             ("coin2", penny(COPPER, star(0, 0, 62, 6, 0.5)), (1020, 750))):
+                             ("coin2", penny(COPPER, star(0, 0, 66, 8, 0.4)), (1020, 750))):
         background.sprite(name, art, box=(-135, -135, 270, 270), at=p.point(*place), scale=p.unit)
