@@ -1,0 +1,143 @@
+#include "book/support/Book.h"
+
+namespace vantry {
+namespace {
+
+TEST_ON_BOTH_DEVICES(PalaceBridge, SoundsTheCarriageTheBellAndTheWhistleOnTime) {
+    auto book = Book::openAt("chapter1", 14, {device});
+    for (const auto& [sound, delay] : {std::pair{"carro", 0}, {"campanilla", 7}, {"silbido", 10}}) {
+        const double due = book.perDevice(22, 11) + delay;
+        book.waitUntil(due - 0.1);
+        EXPECT_THAT(book.soundsPlayed(), IsEmpty());
+        book.waitUntil(due + 0.1);
+        EXPECT_THAT(book.soundsPlayed(), ElementsAre(std::string("fx_chapter1_p14_") + sound));
+    }
+}
+
+TEST_ON_BOTH_DEVICES(PalaceDoor, OpensAfterTheFirstKnockThatComesLateEnough) {
+    auto book = Book::openAt("chapter1", 15, {device});
+    const auto door = [&] { return book.all("puerta/Skeleton").back().animation(); };
+    const Vec2 corner = book.at(0.05f, 0.2f);
+    const float dialogX = book.node("dialog").x();
+    book.tap(corner);
+    book.wait(5);
+    EXPECT_THAT(book.allSoundsPlayed(), ElementsAre("fx_chapter1_p15_pasos"));
+    EXPECT_EQ(book.node("dialog").opacity(), 0);
+    book.forgetEvents();
+
+    book.tap(corner);
+    book.wait(2.9);
+    book.tap(corner);
+    EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter1_p15_golpes"));
+    EXPECT_THAT(book.events("vibrate"), SizeIs(3));
+    book.wait(0.7);
+    EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter1_p15_puerta"));
+    EXPECT_GT(book.node("dialog").opacity(), 240);
+    book.wait(0.2);
+    EXPECT_EQ(door(), "abrir");
+
+    book.wait(3);
+    EXPECT_EQ(door(), "abierta");
+    EXPECT_EQ(book.node("dialog").opacity(), 0);
+    EXPECT_NEAR(book.node("dialog").x(), dialogX + 900, 0.1);
+}
+
+TEST_ON_BOTH_DEVICES(PalaceMask, MakesTheKingSpeakOnceItIsNearlyAside) {
+    auto book = Book::openAt("chapter1", 19, {device});
+    const Vec2 onTheKing = book.at(0.3f, 0.3f);
+    const auto pull = [&](Vec2 from, float distance) { book.drag(from, from + Vec2{distance, 0}); };
+    const auto maskEdge = [&] { return book.node("rey/Skeleton").box().maxX(); };
+    const float restingEdge = maskEdge();
+
+    pull(book.at(0.02f, 0.9f), 600);
+    EXPECT_NEAR(maskEdge(), restingEdge, 15);
+
+    // However far it is pushed back, the mask stops at -10, from where 440 is not enough.
+    pull(onTheKing, -180);
+    pull(onTheKing, 450);
+    book.wait(1);
+    EXPECT_EQ(book.node("dialog").opacity(), 0);
+    pull(onTheKing, 20);
+    book.wait(3);
+    EXPECT_EQ(book.node("dialog").opacity(), 255);
+
+    pull(onTheKing, 400);
+    EXPECT_NEAR(maskEdge() - restingEdge, 550 * book.node("rey").scale(), 15);
+}
+
+TEST_ON_BOTH_DEVICES(PalacePapers, RiseALittleAndSinkBack) {
+    auto book = Book::openAt("chapter1", 20, {device});
+    const auto papers = [&] { return book.node("paginas").position(); };
+    book.drag(book.at(0.02f, 0.4f), book.at(0.5f, 0.6f));
+    EXPECT_THAT(papers(), IsAt(0, 0));
+
+    const Vec2 grip = book.center();
+    book.drag(grip, grip + Vec2{60, 400});
+    EXPECT_THAT(papers(), IsAt(0, 200));
+    book.wait(0.5);
+    EXPECT_NEAR(papers().y, 100, 10);
+
+    book.down(grip);
+    book.wait(1);
+    EXPECT_NEAR(papers().y, 100, 10);
+    book.cancel(grip);
+    book.wait(0.6);
+    EXPECT_THAT(papers(), IsAt(0, 0));
+}
+
+TEST_ON_BOTH_DEVICES(PalacePages, TurnBothWays) {
+    for (const int page : {14, 15, 19, 20}) {
+        for (const int step : {-1, 1}) {
+            auto book = Book::openAt("chapter1", page, {device});
+            book.waitUntil(2.1);
+            step > 0 ? book.swipeForward() : book.swipeBack();
+            book.finishTurning();
+            EXPECT_EQ(book.settings()["currentPage"].asInt(), page + step);
+        }
+    }
+}
+
+void expectClosingFade(Book& book) {
+    const std::vector<Value> transitions = book.events("transition");
+    ASSERT_THAT(transitions, SizeIs(1));
+    EXPECT_EQ(transitions[0]["style"].asString(), "fade");
+    EXPECT_EQ(transitions[0]["seconds"].asFloat(), 3);
+    EXPECT_EQ(book.settings()["currentChapter"].asInt(), 3);
+    EXPECT_EQ(book.settings()["currentPage"].asInt(), 1);
+}
+
+TEST_ON_BOTH_DEVICES(PalaceEnding, ShutsTheDoorOnceAndFadesToTheNextChapter) {
+    auto book = Book::openAt("chapter1", 26, {device});
+    book.tapForward();
+    book.wait(1.1);
+    EXPECT_EQ(book.node("vandrel").animation(), "cerrar");
+    EXPECT_EQ(book.node("colbry").animation(1), "oscurecer");
+    EXPECT_THAT(book.events("vibrate"), IsEmpty());
+
+    book.tap(book.center());
+    book.tapForward();
+    book.wait(3.2);
+    EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter1_p26_puerta"));
+    EXPECT_THAT(book.events("vibrate"), SizeIs(1));
+    EXPECT_EQ(book.node("vandrel").animation(), "cerrado");
+    EXPECT_EQ(book.node("colbry").animation(1), "oscuro");
+    EXPECT_FALSE(book.isInTransition());
+
+    book.wait(0.2);
+    expectClosingFade(book);
+}
+
+TEST(PalaceEnding, MakesNoTurnOnceTheReaderHasTurnedBack) {
+    auto book = Book::openAt("chapter1", 26);
+    book.tap(book.center());
+    book.wait(4);
+    book.turnBack();
+    book.wait(1);
+    EXPECT_EQ(book.pageClass(), "chapter1_p25");
+
+    book.turnForward();
+    EXPECT_THAT(Book::column(book.events("transition"), "style"), ElementsAre("page-back", "page-forward"));
+}
+
+}  // namespace
+}  // namespace vantry
