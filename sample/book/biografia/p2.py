@@ -46,7 +46,7 @@ def workbench(p):
     background = p.backdrop(
         wash(radial(*MIDDLE, 1400, SKETCH.sky, SKETCH.far, SKETCH.mid)), flat(rules, SKETCH.near.alpha(0.14)),
         offcut().at(*MIDDLE), snippets(), scissors().at(290, 440, turn=8), vignette=0.25)
-    p.text("The maker of this theatre, done with scissors like everyone else.\n*Move the likeness to see what was left.*",
-           "Quien hizo este teatro, a tijera como todos los demás.\n*Mueve el retrato y verás lo que sobró.*",
+    p.text("The maker of this theatre, done with scissors like everyone else.\n*Move the likeness aside.*",
+           "Quien hizo este teatro, a tijera como todos los demás.\n*Aparta el retrato.*",
            holder=background.node("textPH"))
     background.sprite("image", likeness(), box=(-380, -470, 760, 940), on=MIDDLE, rotation=3, grain=True)

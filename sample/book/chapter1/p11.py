@@ -1,7 +1,7 @@
 """A letter on a desk, and the key that lies under it."""
 
-from sample.kit import (BRASS, INK, NIGHT, PAPER, WINE, circle, flat, glow, group, page, paper, poly, radial, rect, ring,
-                        star, stroke, vertical)
+from sample.kit import (BRASS, INK, NIGHT, PAPER, WINE, circle, flat, glow, group, page, paper, poly, radial, rect,
+                        ring, star, stroke, vertical)
 from sample.props.tabletop import CROWN, inkwell, key, planks, quill, seal
 
 MIDDLE = (768, 900)

@@ -2,7 +2,8 @@
 
 from random import Random
 
-from sample.kit import NIGHT, arch, flat, group, join, page, paper, pose, rect, ring, sound, still, stroke, synth, vertical
+from sample.kit import (NIGHT, arch, flat, group, join, page, paper, pose, rect, ring, sound, still, stroke, synth,
+                        vertical)
 from sample.props.cast import CANE, COLBRY, VANDREL
 from sample.props.outdoors import cloud, moon, railing, sky, skyline, stars, street_lamp
 
@@ -32,7 +33,8 @@ def river():
     chance = Random(14)
     glints = [stroke([(x - reach, y), (x, y), (x + reach, y)], 1, 7, 1) for y in range(40, WATER + 60, 20)
               for x, reach in [(MOON[0] - 60 + chance.uniform(-70, 70), chance.uniform(40, 150))]]
-    return group(flat(rect(-100, -100, 1800, WATER + 180), vertical(WATER + 80, 0, NIGHT.horizon, NIGHT.sky, NIGHT.near)),
+    depths = vertical(WATER + 80, 0, NIGHT.horizon, NIGHT.sky, NIGHT.near)
+    return group(flat(rect(-100, -100, 1800, WATER + 180), depths),
                  flat(glints, vertical(WATER, 0, NIGHT.light.lighter(0.6), NIGHT.light.alpha(0.15))))
 
 

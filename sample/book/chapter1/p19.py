@@ -67,8 +67,8 @@ def masquerade(p):
     light = (800, 1050)
     rays = flat(blob("0,0! -70,1500! 70,1500!").around(22).at(*light), PAPER.alpha(0.07))
     curtain = drape(NIGHT.near, 300, 2150)
-    background = p.backdrop(wash(radial(*light, 1300, PAPER.mix(NIGHT.horizon, 0.4), NIGHT.horizon, NIGHT.sky, NIGHT.near)),
-                            rays, curtain.at(20, 2100), curtain.at(1530, 2100, flip=True))
+    wall = wash(radial(*light, 1300, PAPER.mix(NIGHT.horizon, 0.4), NIGHT.horizon, NIGHT.sky, NIGHT.near))
+    background = p.backdrop(wall, rays, curtain.at(20, 2100), curtain.at(1530, 2100, flip=True))
     background.element("View_chapter1_P19_rey", "rey", on=NECK, shows=king.posed())
     p.dialog(1, background.node("dialog", at=p.point(1050, 1420), still={"opacity": 0}),
              "It does the smiling for me.", "Ella sonríe por mí.", tail=(-270, -190))

@@ -18,7 +18,8 @@ def chart():
     places = join((cottage.at(x, y) for x, y in ((150, 850), (205, 830), (255, 865), (130, 700), (190, 680))),
                   (fir.at(x, y) for x, y in ((-260, 800), (-215, 770), (-180, 830), (-270, 690), (-220, 660))))
     cross = stroke("-42,-42 42,42", 12, 20, 10).mirrored().at(60, 510)
-    return group(paper(rect(-350, 0, 700, 1150), vertical(1150, 300, PAPER.lighter(0.5), PAPER.mix(BRASS, 0.2)), lift=6),
+    vellum = vertical(1150, 300, PAPER.lighter(0.5), PAPER.mix(BRASS, 0.2))
+    return group(paper(rect(-350, 0, 700, 1150), vellum, lift=6),
                  flat(stroke("-345,900 -150,905 -20,850 90,790 230,780 345,730", 10, 26, 16), NIGHT.far.alpha(0.55)),
                  flat(places, NIGHT.mid), flat(CROWN.at(-265, 1060) + star(240, 1040, 66, 4, 0.22), BRASS),
                  flat([circle(*point, 7) for point in road] + [cross], NIGHT.accent),
@@ -34,7 +35,7 @@ def papers():
 
 
 def wallet_front():
-    leather = blob(f"-440,0! -440,{POCKET + 50}! -240,{POCKET + 10} 0,{POCKET} 240,{POCKET + 10} 440,{POCKET + 50}! 440,0!")
+    leather = blob(f"0,0! 0,{POCKET}! 240,{POCKET + 10} 440,{POCKET + 50}! 440,0!").mirrored()
     stitches = join(rect(412, y, 4, 18) for y in range(20, POCKET + 20, 32)).mirrored()
     return group(paper(leather, vertical(POCKET, 0, WINE, WINE.darker(0.5)), lift=12), flat(stitches, BRASS),
                  paper(rect(-440, 420, 880, 40), BRASS.darker(0.2), lift=4), seal(84).at(0, 440))
@@ -43,7 +44,8 @@ def wallet_front():
 @page("chapter1", 20)
 def dispatches(p):
     background = p.backdrop(
-        room(NIGHT, floor=FOOT[1], lamp=(768, 1300)).tinted(NIGHT.near.alpha(0.5)), glow(768, 1250, 800, NIGHT.light, 0.4),
+        room(NIGHT, floor=FOOT[1], lamp=(768, 1300)).tinted(NIGHT.near.alpha(0.5)),
+        glow(768, 1250, 800, NIGHT.light, 0.4),
         candle(NIGHT).at(170, FOOT[1], 3), quill(INK).at(1330, FOOT[1] + 90, 1.2, turn=-7),
         paper(rect(1255, FOOT[1], 150, 120, 30) + rect(1295, FOOT[1], 70, 160, 8), NIGHT.ink),
         paper(rect(-455, 0, 910, 1010, 30).at(*FOOT), WINE.darker(0.55), lift=18))
@@ -51,4 +53,5 @@ def dispatches(p):
     background.element("View_chapter1_P20_paginas", "paginas").sprite("stack", papers(), on=FOOT, grain=True)
     background.sprite("wallet", wallet_front(), on=FOOT, grain=True)
     p.text("The king hands over a map, but keeps the end of the road to himself.\n*Pull the papers up.*",
-           "El rey entrega un mapa, pero se guarda el final del camino.\n*Tira de los papeles hacia arriba.*", y="bottom")
+           "El rey entrega un mapa, pero se guarda el final del camino.\n*Tira de los papeles hacia arriba.*",
+           y="bottom")

@@ -1,7 +1,7 @@
 """Vandrel shuts the palace's back door on the chapter, and leaves Colbry in the dark."""
 
-from sample.kit import (BRASS, NIGHT, WHITE, Figure, arch, flat, glow, group, page, paper, poly, pose, radial, rect, rgb,
-                        ring, skeleton, sound, stroke, synth, vertical)
+from sample.kit import (BRASS, NIGHT, WHITE, Figure, arch, flat, glow, group, page, paper, poly, pose, radial, rect,
+                        rgb, ring, skeleton, sound, stroke, synth, vertical)
 from sample.props.cast import COLBRY, VANDREL
 from sample.props.outdoors import cobbles, moon, sky, skyline, stars, tree
 

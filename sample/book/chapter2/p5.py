@@ -1,7 +1,7 @@
 """Two pennies on an inn table, and the sack that they came out of."""
 
-from sample.kit import (BRASS, DAY, PAPER, WINE, blob, circle, ellipse, flat, group, linear, page, paper, poly, radial, rect,
-                        rgb, ring, sound, star, stroke, synth)
+from sample.kit import (BRASS, DAY, PAPER, WINE, blob, circle, ellipse, flat, group, linear, page, paper, poly, radial,
+                        rect, rgb, ring, sound, star, stroke, synth)
 from sample.kit.bodies import body, disc, polygons, shape_file
 from sample.props.tabletop import CROWN, planks
 
@@ -35,7 +35,7 @@ def sack():
     belly = blob("-270,-170! -245,-20 -265,175! -110,205 50,170 150,90 195,48! 195,-48! 140,-110 30,-190 -120,-205")
     mouth = blob("185,46! 250,100 310,130! 300,60 322,0 300,-60 312,-128! 250,-98 185,-46!")
     folds = [stroke([(185, y / 5), (110, y * 0.62), (10, y)], 10, 7, 1) for y in (-150, -55, 50, 135)]
-    cord = stroke("188,56 198,0 188,-56", 20) + stroke("188,-50 176,-120 196,-160 170,-215", 11, 8) + circle(170, -218, 14)
+    cord = stroke("188,56 198,0 188,-56", 20) + stroke("188,-50 176,-120 196,-160 170,-205", 11, 8, 20)
     return group(paper(mouth, WINE.darker(0.15), lift=12), flat(ellipse(288, 0, 17, 92), DAY.ink),
                  paper(belly, radial(-90, 70, 380, WINE.lighter(0.12), WINE, WINE.darker(0.45)), lift=20),
                  flat(folds, DAY.ink.alpha(0.4)), flat(CROWN.at(-115, -5, 1.7), BRASS), paper(cord, BRASS, lift=4))

@@ -3,7 +3,12 @@
 #include "book/pages/PaintingPages.h"
 #include "book/pages/PlainPages.h"
 #include "book/pages/chapter1/FiresidePages.h"
+#include "book/pages/chapter1/chapter1_p14.h"
+#include "book/pages/chapter1/chapter1_p15.h"
+#include "book/pages/chapter1/chapter1_p19.h"
 #include "book/pages/chapter1/chapter1_p2.h"
+#include "book/pages/chapter1/chapter1_p20.h"
+#include "book/pages/chapter1/chapter1_p26.h"
 #include "book/pages/chapter1/chapter1_p4.h"
 #include "book/pages/chapter1/chapter1_p4_iphone.h"
 #include "book/pages/chapter1/chapter1_p5.h"
@@ -16,16 +21,10 @@
 #include "book/pages/chapter2/chapter2_p24.h"
 #include "book/pages/chapter2/chapter2_p26.h"
 #include "book/pages/chapter2/chapter2_p29.h"
+#include "book/pages/chapter2/chapter2_p5.h"
 #include "book/pages/chapter3/chapter3_p11.h"
 #include "book/pages/cover/cover_p1.h"
 #include "book/pages/cover/cover_p2.h"
-#include "book/pages/chapter1/chapter1_p14.h"
-#include "book/pages/chapter1/chapter1_p15.h"
-#include "book/pages/chapter1/chapter1_p19.h"
-#include "book/pages/chapter1/chapter1_p20.h"
-#include "book/pages/chapter1/chapter1_p26.h"
-#include "book/pages/chapter1/chapter1_p6.h"
-#include "book/pages/chapter2/chapter2_p5.h"
 #include "book/pages/portadilla.h"
 #include "book/pages/sketchbook/sketchbook_p7.h"
 #include "book/pages/sketchbook/sketchbook_p9.h"
@@ -50,8 +49,8 @@ void ScenesDeclarations::loadInstances() {
     registerReaders<chapter1_p7Reader>();
     registerReaders<chapter1_p8Reader>();
     registerReaders<chapter1_p9Reader>();
-    registerReaders<chapter1_p12Reader>();
     registerReaders<chapter1_p11Reader>();
+    registerReaders<chapter1_p12Reader>();
     registerReaders<chapter1_p13Reader>();
     registerReaders<chapter1_p14Reader>();
     registerReaders<chapter1_p15Reader>();

@@ -47,6 +47,7 @@ TEST_P(PaintingPages, TurnsOnlyOnASwipeThatMissesThePicture) {
     book.wait(0.1);
     EXPECT_FALSE(book.isInTransition());
 
+    book.allowMissing("_p" + std::to_string(painting.page - 1) + "_");  // The neighbour has its own tests.
     book.drag(book.at(0.15f, 0.95f), book.at(0.85f, 0.95f), 0.2);
     EXPECT_EQ(book.settings()["currentPage"].asInt(), painting.page - 1);
 }
@@ -61,8 +62,9 @@ TEST_ON_BOTH_DEVICES(PaintingLetter, CarriesItsWords) {
     EXPECT_FLOAT_EQ(book.node("image/dialog/1").scale(), book.perDevice(1.0f, 0.62f));
 }
 
-TEST(PaintingLetter, CanBeLeftInTheMiddleOfADrag) {
+TEST(PaintingPortrait, CanBeLeftInTheMiddleOfADrag) {
     auto book = Book::openAt("chapter1", 21);
+    book.allowMissing("_p22_");
     book.down(book.pointOn("image"), 1);
     book.turnForward();
     book.up(book.center(), 1);

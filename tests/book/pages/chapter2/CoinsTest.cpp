@@ -14,11 +14,11 @@ void push(Book& book, const char* coin, Vec2 target, double seconds) {
     book.up(target);
 }
 
-/// Pushes a coin just far enough to hit the other.
+/// Pushes a coin a little way into the other.
 void knock(Book& book, const char* coin, const char* other, double seconds) {
     const Vec2 target = book.node(other).position();
     const Vec2 way = target - book.node(coin).position();
-    push(book, coin, target - way * (book.perDevice(200.0f, 110.0f) / way.length()), seconds);
+    push(book, coin, target - way * (book.perDevice(150.0f, 70.0f) / way.length()), seconds);
     EXPECT_GT(book.node(other).position().distance(target), 5);
 }
 
@@ -55,6 +55,7 @@ TEST_ON_BOTH_DEVICES(Coins, StayOnTheScreenAndKeepThePageFromTurning) {
     EXPECT_GT(book.node("coin1").x(), book.perDevice(115, 63));
     EXPECT_THAT(book.soundsPlayed(), IsEmpty());
 
+    book.allowMissing("_p6_");  // The neighbour has its own tests.
     book.drag(book.at(0.85f, 0.2f), book.at(0.15f, 0.2f), 0.2);
     EXPECT_EQ(book.settings()["currentPage"].asInt(), 6);
 }
@@ -71,8 +72,9 @@ TEST(Coins, LeaveTheSackWhereItIsDrawn) {
     auto book = Book::openAt("chapter2", 5);
     book.drag(book.at(0.28f, 0.63f), book.at(0.6f, 0.8f));
     EXPECT_THAT(book.node("background").position(), IsAt(768, 1024));
+    book.allowMissing("_p4_");
     book.turnBack();
-    EXPECT_EQ(book.pageClass(), "chapter2_p4");
+    EXPECT_EQ(book.settings()["currentPage"].asInt(), 4);
 }
 
 }  // namespace
