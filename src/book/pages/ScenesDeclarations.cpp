@@ -3,6 +3,7 @@
 #include "book/pages/PaintingPages.h"
 #include "book/pages/PlainPages.h"
 #include "book/pages/chapter1/FiresidePages.h"
+#include "book/pages/chapter1/chapter1_p10.h"
 #include "book/pages/chapter1/chapter1_p14.h"
 #include "book/pages/chapter1/chapter1_p15.h"
 #include "book/pages/chapter1/chapter1_p19.h"
@@ -15,6 +16,7 @@
 #include "book/pages/chapter1/chapter1_p6.h"
 #include "book/pages/chapter1/chapter1_p8.h"
 #include "book/pages/chapter2/chapter2_p17.h"
+#include "book/pages/chapter2/chapter2_p19.h"
 #include "book/pages/chapter2/chapter2_p20.h"
 #include "book/pages/chapter2/chapter2_p21.h"
 #include "book/pages/chapter2/chapter2_p23.h"
@@ -22,6 +24,9 @@
 #include "book/pages/chapter2/chapter2_p26.h"
 #include "book/pages/chapter2/chapter2_p29.h"
 #include "book/pages/chapter2/chapter2_p5.h"
+#include "book/pages/chapter2/chapter2_p7.h"
+#include "book/pages/chapter2/chapter2_p8.h"
+#include "book/pages/chapter2/chapter2_p9.h"
 #include "book/pages/chapter3/chapter3_p11.h"
 #include "book/pages/cover/cover_p1.h"
 #include "book/pages/cover/cover_p2.h"
@@ -51,6 +56,7 @@ void ScenesDeclarations::loadInstances() {
     registerReaders<chapter1_p9Reader>();
     registerReaders<chapter1_p11Reader>();
     registerReaders<chapter1_p12Reader>();
+    registerReaders<chapter1_p10Reader>();
     registerReaders<chapter1_p13Reader>();
     registerReaders<chapter1_p14Reader>();
     registerReaders<chapter1_p15Reader>();
@@ -68,11 +74,15 @@ void ScenesDeclarations::loadInstances() {
     registerReaders<chapter2_p4Reader>();
     registerReaders<chapter2_p5Reader>();
     registerReaders<chapter2_p6Reader>();
+    registerReaders<chapter2_p7Reader>();
+    registerReaders<chapter2_p8Reader>();
+    registerReaders<chapter2_p9Reader>();
     registerReaders<chapter2_p14Reader>();
     registerReaders<chapter2_p17Reader>();
     registerReaders<chapter2_p18Reader>();
     registerReaders<chapter2_p20Reader>();
     registerReaders<chapter2_p21Reader>();
+    registerReaders<chapter2_p19Reader>();
     registerReaders<chapter2_p22Reader>();
     registerReaders<chapter2_p23Reader>();
     registerReaders<chapter2_p24Reader>();
