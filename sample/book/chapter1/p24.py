@@ -84,6 +84,7 @@ def larder(p):
     background = p.backdrop(
         wall(), rack(), paper(rect(-20, -20, 1576, 170), NIGHT.plane(2.6)), candle(NIGHT).at(1260, TOP, 1.5), table(),
         basket().at(540, TOP, 1.1), sausages().at(770, TOP + 40), pie().at(1030, TOP), thief().at(1020, 130))
-    background.particles("steam", SMOKE.but(rate=3, life=3.5, endSize=110), on=(1030, TOP + 115))
+    steam = SMOKE.but(rate=4, life=3.5, startSize=50, endSize=130, startColor=PAPER.lighter(1).alpha(0.8))
+    background.particles("steam", steam, on=(1030, TOP + 115))
     p.text("Down in the kitchen, supper is packed for two. The cat makes it three.",
            "En la cocina han preparado cena para dos. El gato opina que son tres.")

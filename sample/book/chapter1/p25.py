@@ -1,7 +1,8 @@
 """On tiptoe through the cellar, past a sleeping sentry."""
 
-from sample.kit import (BRASS, NIGHT, PAPER, WINE, Person, arch, blob, circle, emitter, flat, group, join, lettering,
-                        page, paper, poly, pose, radial, rect, ring, still, stroke, wash)
+from sample.kit import (BRASS, NIGHT, PAPER, WINE, Figure, Person, arch, blob, circle, emitter, flat, group, join,
+                        lettering, page, paper, poly, pose, radial, rect, ring, still, stroke, wash)
+from sample.kit.rig import Rig
 from sample.props.cast import COLBRY, LANTERN, VANDREL
 from sample.props.outdoors import cobbles
 
@@ -9,7 +10,7 @@ FLOOR = 340
 OAK = NIGHT.wall.mix(WINE, 0.5).darker(0.45)
 SENTRY = Person(height=960, girth=1.2, coat="jacket", hat="shako", beard="moustache", nose=1.4, cloth=NIGHT.near)
 SNORES = emitter(flat(lettering("*z*", 70), PAPER), rate=0.9, life=4, angle=100, angleVariance=10, speed=60,
-                 startSize=40, endSize=120, startColor=PAPER, fadeIn=0.15, rotationVariance=15)
+                 startSize=60, endSize=140, startColor=NIGHT.ink, fadeIn=0.15, rotationVariance=15)
 
 
 def wall():
@@ -41,8 +42,11 @@ def sentry():
     halberd = (stroke("0,0 0,1060", 11) + poly("-14,1050 0,1170 14,1050")
                + blob("0,1020! 40,1024 76,1056! 88,990 72,924! 40,964 0,970! -56,996!"))
     asleep = pose.SIT.but(lean=8, nod=34, near_arm=(14, 50, 10), far_arm=(18, 46, 8), far_leg=(84, -56, 0))
+    rig = Rig()
+    Figure(rig, SENTRY, asleep).blink("doze")
     return group(paper(halberd, NIGHT.ink).at(-150, 0, turn=-3), paper(keg, OAK.darker(0.4)),
-                 flat((rect(-100, 44, 200, 12) + rect(-100, 186, 200, 12)) & keg, NIGHT.ink), still(SENTRY, asleep))
+                 flat((rect(-100, 44, 200, 12) + rect(-100, 186, 200, 12)) & keg, NIGHT.ink),
+                 rig.posed("doze").lifted(8))
 
 
 @page("chapter1", 25)
