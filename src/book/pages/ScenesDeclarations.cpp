@@ -22,14 +22,24 @@
 #include "book/pages/chapter2/chapter2_p23.h"
 #include "book/pages/chapter2/chapter2_p24.h"
 #include "book/pages/chapter2/chapter2_p26.h"
+#include "book/pages/chapter2/chapter2_p27.h"
 #include "book/pages/chapter2/chapter2_p29.h"
 #include "book/pages/chapter2/chapter2_p5.h"
 #include "book/pages/chapter2/chapter2_p7.h"
 #include "book/pages/chapter2/chapter2_p8.h"
 #include "book/pages/chapter2/chapter2_p9.h"
+#include "book/pages/chapter3/chapter3_p10.h"
 #include "book/pages/chapter3/chapter3_p11.h"
+#include "book/pages/chapter3/chapter3_p12.h"
+#include "book/pages/chapter3/chapter3_p13.h"
+#include "book/pages/chapter3/chapter3_p2.h"
+#include "book/pages/chapter3/chapter3_p4.h"
+#include "book/pages/chapter3/chapter3_p5.h"
+#include "book/pages/chapter3/chapter3_p6.h"
 #include "book/pages/cover/cover_p1.h"
 #include "book/pages/cover/cover_p2.h"
+#include "book/pages/credits/credits_p1.h"
+#include "book/pages/credits/credits_p2.h"
 #include "book/pages/portadilla.h"
 #include "book/pages/sketchbook/sketchbook_p7.h"
 #include "book/pages/sketchbook/sketchbook_p9.h"
@@ -88,17 +98,27 @@ void ScenesDeclarations::loadInstances() {
     registerReaders<chapter2_p24Reader>();
     registerReaders<chapter2_p25Reader>();
     registerReaders<chapter2_p26Reader>();
+    registerReaders<chapter2_p27Reader>();
     registerReaders<chapter2_p28Reader>();
     registerReaders<chapter2_p29Reader>();
+    registerReaders<chapter3_p2Reader>();
     registerReaders<chapter3_p3Reader>();
+    registerReaders<chapter3_p4Reader>();
+    registerReaders<chapter3_p5Reader>();
+    registerReaders<chapter3_p6Reader>();
     registerReaders<chapter3_p7Reader>();
     registerReaders<chapter3_p8Reader>();
     registerReaders<chapter3_p9Reader>();
+    registerReaders<chapter3_p10Reader>();
     registerReaders<chapter3_p11Reader>();
+    registerReaders<chapter3_p12Reader>();
+    registerReaders<chapter3_p13Reader>();
     registerReaders<sketchbook_p1Reader>();
     registerReaders<sketchbook_p7Reader>();
     registerReaders<sketchbook_p9Reader>();
     registerReaders<biografia_p2Reader>();
+    registerReaders<credits_p1Reader>();
+    registerReaders<credits_p2Reader>();
 }
 
 }  // namespace vantry

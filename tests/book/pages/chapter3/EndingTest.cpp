@@ -1,0 +1,147 @@
+#include "book/support/Book.h"
+
+namespace vantry {
+namespace {
+
+int currentPage(const Book& book) {
+    return book.settings()["currentPage"].asInt();
+}
+
+TEST_ON_BOTH_DEVICES(Cellar, OpensOnceAndLetsMaelisIn) {
+    auto book = Book::openAt("chapter2", 27, {device});
+    book.tap(book.center());
+    EXPECT_THAT(book.soundsPlayed(),
+                ElementsAre("fx_chapter2_p27_maeliscamina", "fx_chapter2_p27_cajafuerte"));
+    book.wait(6.1);
+    EXPECT_FALSE(book.audio().isPlaying("fx_chapter2_p27_maeliscamina"));
+    EXPECT_FALSE(book.has("niebla2"));
+    EXPECT_EQ(book.node("textPH").opacity(), 160);
+
+    book.tap("maelis");
+    book.tap("maelis");
+    book.wait(3.1);
+    EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter2_p27_maelis"));
+    EXPECT_EQ(book.node("textPH").opacity(), 255);
+}
+
+TEST_ON_BOTH_DEVICES(ImpatientKing, ShakesWhileHeldAndOnceMore) {
+    auto book = Book::openAt("chapter3", 2, {device});
+    book.hold("letsgo", 2);
+    book.tap("letsgo");
+    EXPECT_EQ(book.node("letsgo").animation(1), "agitar");
+    EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter3_p2_rey"));
+    book.wait(1);
+    book.tap("letsgo");
+    EXPECT_THAT(book.soundsPlayed(), SizeIs(1));
+}
+
+TEST_ON_BOTH_DEVICES(Hall, DrawsBackAtTheFirstTouchOnly) {
+    auto book = Book::openAt("chapter3", 4, {device});
+    for (int tap = 0; tap < 2; ++tap) {
+        book.tap(book.center());
+        book.wait(2.1);
+    }
+    EXPECT_FLOAT_EQ(book.page().node("bg").scale(), 0.8f);
+}
+
+TEST_ON_BOTH_DEVICES(BadNews, SinksInUnderAFingerAndRewindsWhenItLifts) {
+    auto book = Book::openAt("chapter3", 5, {device});
+    book.down(book.center());
+    book.wait(3);
+    EXPECT_EQ(book.node("vandrel").animation(), "reposo");
+    book.up(book.center());
+    book.wait(0.1);
+    EXPECT_EQ(book.node("vandrel").animation(), "shock");
+    book.wait(0.3);
+    EXPECT_EQ(book.node("vandrel").animation(), "inicio");
+}
+
+TEST_ON_BOTH_DEVICES(Letter, OpensAfterTheSafeAndOnlyThenCanBeTaken) {
+    auto book = Book::openAt("chapter3", 6, {device});
+    EXPECT_EQ(book.node("carta").opacity(), 0);
+    book.tap(book.center());
+    book.wait(2.2);
+    book.tap(book.center());
+    EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter2_p27_cajafuerte"));
+    book.wait(2.5);
+    EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter3_p6_sobre"));
+    EXPECT_EQ(book.node("carta").animation(), "reposo");
+    book.tap(book.center());
+    book.wait(2);
+    EXPECT_EQ(book.node("carta").animation(), "out");
+}
+
+TEST_ON_BOTH_DEVICES(Farewell, TakesTheFirstForwardTurn) {
+    auto book = Book::openAt("chapter3", 10, {device});
+    book.tapForward();
+    book.wait(2);
+    EXPECT_EQ(book.node("rey").animation(1), "mano");
+    book.wait(9);
+    EXPECT_NEAR(book.node("vandrel").x(), -800, 0.1);
+    EXPECT_EQ(book.node("dialogPH").opacity(), 255);
+    EXPECT_FLOAT_EQ(book.page().node("background").scale(), book.perDevice(1.0f, 0.56f));
+    book.turnForward();
+    EXPECT_EQ(currentPage(book), 11);
+}
+
+TEST_ON_BOTH_DEVICES(LastLook, RefusesToGoBackAtTheEndAndTurnsByItself) {
+    auto book = Book::openAt("chapter3", 12, {device});
+    book.tapForward();
+    book.wait(9.2);
+    EXPECT_THAT(book.soundsPlayed(), Contains("fx_chapter3_p12_ojo"));
+    book.tapBack();
+    book.wait(1.6);
+    EXPECT_EQ(currentPage(book), 12);
+    book.wait(0.4);
+    EXPECT_EQ(currentPage(book), 13);
+}
+
+TEST(LastLook, CanBeLeftBackwardsDuringTheZoom) {
+    auto book = Book::openAt("chapter3", 12);
+    book.tap(book.center());
+    book.wait(8.9);
+    book.tapBack();
+    book.wait(6);
+    EXPECT_EQ(currentPage(book), 11);
+}
+
+TEST(LastLook, TurnsLateWhenTheMenuIsStillClosing) {
+    auto book = Book::openAt("chapter3", 12);
+    book.tap(book.center());
+    book.wait(10.9);
+    book.tapMenu();
+    book.wait(1.25);
+    book.tap("closeMenuButton");
+    book.wait(5);
+    EXPECT_EQ(currentPage(book), 13);
+}
+
+TEST_ON_BOTH_DEVICES(CurtainCall, OnlyTheStarsOpenTheStore) {
+    auto book = Book::openAt("chapter3", 13, {device});
+    book.tap(book.center());
+    EXPECT_THAT(book.linksOpened(), IsEmpty());
+    book.tap("review");
+    EXPECT_THAT(book.linksOpened(), ElementsAre(HasSubstr("?pid=vantry_Ad&c=chapter3_13")));
+}
+
+TEST_ON_BOTH_DEVICES(Credits, LinksOpenOnTheWayDown) {
+    const std::string language = device == DeviceClass::phone ? "es" : "en";
+    auto book = Book::openAt("credits", 2, {device, language});
+    for (const std::string button : {"subscribe", "tw", "fb", "pi", "tb"}) book.tap("credits_p2/" + button);
+    book.down(book.pointOn("credits_p2/web"));
+    EXPECT_THAT(book.linksOpened(),
+                ElementsAre(HasSubstr("subscribe"), HasSubstr("notes"), HasSubstr("friends"),
+                            HasSubstr("pictures"), HasSubstr("blog"), "https://example.org/" + language));
+}
+
+TEST_ON_BOTH_DEVICES(Credits, ScrollWithinBoundsOnAPhoneOnly) {
+    auto book = Book::openAt("credits", 1, {device});
+    const auto textY = [&] { return book.page().children().back().y(); };
+    book.drag(book.at(0.5f, 0.2f), book.at(0.5f, 0.8f));
+    EXPECT_EQ(textY(), book.perDevice(1024, 1370));
+    book.drag(book.at(0.5f, 0.8f), book.at(0.5f, 0.2f));
+    EXPECT_EQ(textY(), book.perDevice(1024, 1000));
+}
+
+}  // namespace
+}  // namespace vantry
