@@ -46,7 +46,7 @@ def unlocking():
 @page("chapter3", 6)
 def strongroom(p):
     background = p.backdrop(room(DUSK, lamp=(768, 1300)), safe(DUSK).at(*SAFE, 1.25))
-    background.element("View_chapter3_P6_puerta", "puerta", on=SAFE, scale=1.25, shows=door.posed())
     background.element("View_chapter3_P6_carta", "carta", on=(SAFE[0], SAFE[1] - 100), scale=1.25)
+    background.element("View_chapter3_P6_puerta", "puerta", on=SAFE, scale=1.25, shows=door.posed())
     p.text("So much iron, for one letter.\n*Tap to open the safe, and again to take it.*",
            "Tanto hierro para una sola carta.\n*Toca para abrir la caja, y otra vez para cogerla.*")
