@@ -26,6 +26,14 @@ Node* StoryPage::loadHiddenDialog(int index, Node* holder) {
     return holder;
 }
 
+void StoryPage::turnForwardWithFade(float seconds) {
+    whenTurningIsAllowed([this, seconds] {
+        manager->setFadeTransition(true);
+        manager->setFadeTransitionTime(seconds);
+        PLXTextPage::turnForwardPage();
+    });
+}
+
 void StoryPage::setPageTrack(float value) {
     audio().setParameter(bookModel().getCurrentTrackName(), value);
 }

@@ -37,6 +37,9 @@ protected:
     /// Loads a dialog into a holder that stays transparent until its beat. Returns the holder.
     Node* loadHiddenDialog(int index, Node* holder);
 
+    /// The turn that closes a chapter: through black, and made as `whenTurningIsAllowed` says.
+    void turnForwardWithFade(float seconds);
+
     /// Sets the music parameter that the book model names for this page.
     static void setPageTrack(float value);
 };

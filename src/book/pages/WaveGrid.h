@@ -9,7 +9,7 @@ namespace vantry {
 
 /// Moves the nodes, in this order, into a sheet that waves for ever, and lays it over `parent`'s children.
 /// The shorter the `period` in seconds, the quicker the waves.
-inline GridNode* addWaveGrid(Node* parent, std::initializer_list<Node*> nodes, float period) {
+inline void addWaveGrid(Node* parent, std::initializer_list<Node*> nodes, float period) {
     constexpr GridSize cells{5, 5};
     constexpr int waveCount = 18;
     constexpr float amplitude = 15;
@@ -18,7 +18,6 @@ inline GridNode* addWaveGrid(Node* parent, std::initializer_list<Node*> nodes, f
     for (Node* node : nodes) node->moveToParent(grid);
     grid->runAction(repeatForever(waves(period, cells, waveCount, amplitude)));
     parent->addChild(grid);
-    return grid;
 }
 
 }  // namespace vantry

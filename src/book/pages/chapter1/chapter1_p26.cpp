@@ -27,15 +27,8 @@ void chapter1_p26::startAnimation() {
     vandrel->startAnimation();
     colbry->animate();
     setPageTrack(26);
-    runAction(sequence(after(1.2f, [] { Device::vibrate(0.5f); }), after(3.2f, [this] { closeChapter(); })));
-}
-
-void chapter1_p26::closeChapter() {
-    whenTurningIsAllowed([this] {
-        manager->setFadeTransition(true);
-        manager->setFadeTransitionTime(3);
-        StoryPage::turnForwardPage();
-    });
+    runAction(sequence(after(1.2f, [] { Device::vibrate(0.5f); }),
+                       after(3.2f, [this] { turnForwardWithFade(3); })));
 }
 
 }  // namespace vantry

@@ -19,7 +19,6 @@ public:
 private:
     void registerElements() override;
     void startAnimation();
-    void closeChapter();
 
     View_chapter1_P26_vandrel* vandrel = nullptr;
     View_chapter1_P26_colbry* colbry = nullptr;

@@ -48,7 +48,7 @@ void chapter2_p29::startAnimation() {
     if (std::exchange(armed, false)) {
         playFinale();
     } else if (canTurnForward) {
-        whenTurningIsAllowed([this] { turnWithFade(); });
+        turnForwardWithFade(3);
     }
 }
 
@@ -65,12 +65,6 @@ void chapter2_p29::endFinale() {
     canTurnForward = true;
     // After a turn back the music is the previous page's.
     if (!isLeaving()) audio().loadAndPlayMusic(0);
-}
-
-void chapter2_p29::turnWithFade() {
-    manager->setFadeTransitionTime(3);
-    manager->setFadeTransition(true);
-    StoryPage::turnForwardPage();
 }
 
 }  // namespace vantry

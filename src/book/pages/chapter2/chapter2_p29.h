@@ -24,7 +24,6 @@ private:
     void startAnimation();
     void playFinale();
     void endFinale();
-    void turnWithFade();
 
     bool armed = false;
     bool canTurnForward = false;
