@@ -15,8 +15,15 @@
 #include "book/pages/chapter1/chapter1_p5.h"
 #include "book/pages/chapter1/chapter1_p6.h"
 #include "book/pages/chapter1/chapter1_p8.h"
+#include "book/pages/chapter2/chapter2_p10.h"
+#include "book/pages/chapter2/chapter2_p11.h"
+#include "book/pages/chapter2/chapter2_p12.h"
+#include "book/pages/chapter2/chapter2_p13.h"
+#include "book/pages/chapter2/chapter2_p15.h"
+#include "book/pages/chapter2/chapter2_p16.h"
 #include "book/pages/chapter2/chapter2_p17.h"
 #include "book/pages/chapter2/chapter2_p19.h"
+#include "book/pages/chapter2/chapter2_p2.h"
 #include "book/pages/chapter2/chapter2_p20.h"
 #include "book/pages/chapter2/chapter2_p21.h"
 #include "book/pages/chapter2/chapter2_p23.h"
@@ -24,6 +31,7 @@
 #include "book/pages/chapter2/chapter2_p26.h"
 #include "book/pages/chapter2/chapter2_p27.h"
 #include "book/pages/chapter2/chapter2_p29.h"
+#include "book/pages/chapter2/chapter2_p3.h"
 #include "book/pages/chapter2/chapter2_p5.h"
 #include "book/pages/chapter2/chapter2_p7.h"
 #include "book/pages/chapter2/chapter2_p8.h"
@@ -81,13 +89,21 @@ void ScenesDeclarations::loadInstances() {
     registerReaders<chapter1_p24Reader>();
     registerReaders<chapter1_p25Reader>();
     registerReaders<chapter1_p26Reader>();
+    registerReaders<chapter2_p2Reader>();
+    registerReaders<chapter2_p3Reader>();
     registerReaders<chapter2_p4Reader>();
     registerReaders<chapter2_p5Reader>();
     registerReaders<chapter2_p6Reader>();
     registerReaders<chapter2_p7Reader>();
     registerReaders<chapter2_p8Reader>();
     registerReaders<chapter2_p9Reader>();
+    registerReaders<chapter2_p10Reader>();
+    registerReaders<chapter2_p11Reader>();
+    registerReaders<chapter2_p12Reader>();
+    registerReaders<chapter2_p13Reader>();
     registerReaders<chapter2_p14Reader>();
+    registerReaders<chapter2_p15Reader>();
+    registerReaders<chapter2_p16Reader>();
     registerReaders<chapter2_p17Reader>();
     registerReaders<chapter2_p18Reader>();
     registerReaders<chapter2_p20Reader>();
