@@ -44,7 +44,7 @@ def _add_slides(rig):
     slide(2, "blade", blade, 190, -40)
     slide(2, "other blade", blade.at(flip=True), 190, -40)
     slide(3, "jointed", puppet)
-    slide(3, "pins", [flat(ring(x, y, 20, 6), WINE.lighter(0.2))
+    slide(3, "pins", [flat(star(x, y, 30, 8), BRASS.lighter(0.2))
                       for x, y in ((0, 110), (0, -15), (45, -125), (-25, -135))])
     slide(4, "rod", flat(stroke("0,0 0,400", 12), WINE) + puppet.at(0, 420), 0, -400)
     slide(5, "glow", glow(0, 0, 260, WINE.mix(BRASS, 0.7), 0.9), -150, 0)
