@@ -15,6 +15,7 @@ TEST_P(Interior, CanBeLeftEitherWayInTheMiddleOfItsBeat) {
     for (const int direction : {1, -1}) {
         auto book = Book::openAt("chapter2", page, {device});
         EXPECT_EQ(book.pageClass(), fmt::format("chapter2_p{}", page));
+        book.allowMissing(fmt::format("_p{}_", page + direction));  // The neighbour answers for itself.
         book.tap(book.center());
         book.wait(1);
         direction > 0 ? book.turnForward() : book.turnBack();
