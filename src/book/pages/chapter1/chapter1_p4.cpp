@@ -23,6 +23,10 @@ void chapter1_p4::setUpStops() {
 
 void chapter1_p4::moveParallax(Towards direction) {
     if (!stopReady) return;
+    // After a short pan the last fades are still running, and would bring the wrong text in.
+    firstStopText->stopAllActions();
+    secondStopText->stopAllActions();
+
     // 200 points a second.
     if (direction == Towards::right) {
         panTo(secondStop, 4 + layersX() / 200);

@@ -21,7 +21,6 @@ TEST_ON_BOTH_DEVICES(ChimneyLoop, PlaysUnbrokenOverItsThreePagesAndStopsAtEither
     };
 
     auto onward = Book::openAt("chapter1", 7, {device});
-    onward.allowMissing("_p10_");
     onward.turnForward();
     expectUnbrokenOn(onward, 8);
     onward.tapForward();
@@ -156,7 +155,6 @@ TEST(OutOfTheShadows, TheFirstArrowPressBringsHimOutButASwipeTurnsAtOnce) {
     EXPECT_EQ(book.node("vandrel").animation(), "transicion");
 
     auto swiped = Book::openAt("chapter1", 9);
-    swiped.allowMissing("_p10_");
     swiped.swipeForward();
     EXPECT_EQ(pageNumber(swiped), 10);
 }
@@ -173,7 +171,6 @@ TEST(OutOfTheShadows, LeavesTheMusicAloneOnceItIsLeft) {
 
 TEST_ON_BOTH_DEVICES(Letter, ShowsItsSecretOverTheSecondHalfOfItsWay) {
     auto book = Book::openAt("chapter1", 12, {device});
-    book.allowMissing("_p11_");
     book.allowMissing("_p13_");
     const auto drawLeftBy = [&](float distance) {
         book.drag(book.at(0.95f, 0.55f), book.at(0.95f, 0.55f) - Vec2{distance / 0.6f, 0});
@@ -200,7 +197,6 @@ TEST_ON_BOTH_DEVICES(Letter, ShowsItsSecretOverTheSecondHalfOfItsWay) {
 TEST_ON_BOTH_DEVICES(Eavesdropper, TurnsRoundAtTheFirstTouchOnly) {
     auto book = Book::openAt("chapter1", 18, {device});
     book.allowMissing("_p17_");
-    book.allowMissing("_p19_");
     EXPECT_EQ(book.node("vandrel").animation(), "escuchando");
     book.tap(book.at(0.95f, 0.7f));
     EXPECT_EQ(book.node("vandrel").animation(), "transicion");

@@ -97,6 +97,17 @@ TEST(Rooftops, TiltStaysNearTheStopAndATurnFirstGoesBackToIt) {
     EXPECT_THAT(layers(book), IsAt(-800, 450));
 }
 
+TEST(Rooftops, AShortPanLeavesNoFadeBehindToBringItsTextBack) {
+    auto book = Book::openAt("chapter1", 4);
+    book.tilt(0, -1);
+    book.waitUntil(8);
+    book.tilt(0, 0);
+    stepBack(book, 1.1);
+    stepForward(book, 5);
+    EXPECT_EQ(book.node("textPH1").opacity(), 0);
+    EXPECT_EQ(book.node("textPH2").opacity(), 255);
+}
+
 TEST_ON_BOTH_DEVICES(Rooftops, TheClockChimesAtMostEveryFiveSeconds) {
     auto book = Book::openAt("chapter1", 4, {device});
     book.waitUntil(5.1);
