@@ -64,7 +64,6 @@ TEST_ON_BOTH_DEVICES(PaintingLetter, CarriesItsWords) {
 
 TEST(PaintingPortrait, CanBeLeftInTheMiddleOfADrag) {
     auto book = Book::openAt("chapter1", 21);
-    book.allowMissing("_p22_");
     book.down(book.pointOn("image"), 1);
     book.turnForward();
     book.up(book.center(), 1);

@@ -171,7 +171,6 @@ TEST(OutOfTheShadows, LeavesTheMusicAloneOnceItIsLeft) {
 
 TEST_ON_BOTH_DEVICES(Letter, ShowsItsSecretOverTheSecondHalfOfItsWay) {
     auto book = Book::openAt("chapter1", 12, {device});
-    book.allowMissing("_p13_");
     const auto drawLeftBy = [&](float distance) {
         book.drag(book.at(0.95f, 0.55f), book.at(0.95f, 0.55f) - Vec2{distance / 0.6f, 0});
         book.waitFrames(1);
@@ -196,7 +195,6 @@ TEST_ON_BOTH_DEVICES(Letter, ShowsItsSecretOverTheSecondHalfOfItsWay) {
 
 TEST_ON_BOTH_DEVICES(Eavesdropper, TurnsRoundAtTheFirstTouchOnly) {
     auto book = Book::openAt("chapter1", 18, {device});
-    book.allowMissing("_p17_");
     EXPECT_EQ(book.node("vandrel").animation(), "escuchando");
     book.tap(book.at(0.95f, 0.7f));
     EXPECT_EQ(book.node("vandrel").animation(), "transicion");

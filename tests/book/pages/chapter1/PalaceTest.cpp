@@ -89,7 +89,6 @@ TEST_ON_BOTH_DEVICES(PalacePages, TurnBothWays) {
     for (const int page : {14, 15, 19, 20}) {
         for (const int step : {-1, 1}) {
             auto book = Book::openAt("chapter1", page, {device});
-            book.allowMissing("_p13_");  // That neighbour has its own tests.
             book.waitUntil(2.1);
             step > 0 ? book.swipeForward() : book.swipeBack();
             book.finishTurning();
@@ -132,7 +131,6 @@ TEST(PalaceEnding, MakesNoTurnOnceTheReaderHasTurnedBack) {
     auto book = Book::openAt("chapter1", 26);
     book.tap(book.center());
     book.wait(4);
-    book.allowMissing("_p25_");
     book.turnBack();
     book.wait(1);
     EXPECT_EQ(book.settings()["currentPage"].asInt(), 25);
