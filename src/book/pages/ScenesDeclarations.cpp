@@ -52,11 +52,23 @@
 #include "book/pages/sketchbook/sketchbook_p7.h"
 #include "book/pages/sketchbook/sketchbook_p9.h"
 #include "book/special/NotFoundPages.h"
+#include "book/special/PLXAdPage.h"
+#include "book/special/PLXDragPage.h"
+#include "book/special/PLXEndOfVolume.h"
+#include "book/special/PLXRemoteAdPage.h"
+#include "book/special/PLXSketchbook.h"
+#include "book/special/PLXSpam.h"
 
 namespace vantry {
 
 void ScenesDeclarations::loadInstances() {
     registerReaders<PLXNotFoundPageReader>();
+    registerReaders<PLXSpamReader>();
+    registerReaders<PLXSketchbookReader>();
+    registerReaders<PLXRemoteAdPageReader>();
+    registerReaders<PLXEndOfVolumeReader>();
+    registerReaders<PLXDragPageReader>();
+    registerReaders<PLXAdPageReader>();
     registerReaders<PLXiPhoneNotFoundReader>();
     registerReaders<portadillaReader>();
     registerReaders<cover_p1Reader>();
