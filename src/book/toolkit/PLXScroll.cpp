@@ -50,6 +50,12 @@ void PLXScroll::onTouchEnded(Touch* touch, Event*) {
     inertiaOn = true;
 }
 
+void PLXScroll::onTouchCancelled(Touch* touch, Event* event) {
+    // This spends the samples, from which the next tap would otherwise start a glide.
+    onTouchEnded(touch, event);
+    stopGliding();
+}
+
 void PLXScroll::update(float dt) {
     Node* node = target.get();
     if (!inertiaOn || !node) return;

@@ -18,6 +18,8 @@ public:
     bool onTouchBegan(Touch* touch, Event* event);
     void onTouchMoved(Touch* touch, Event* event);
     void onTouchEnded(Touch* touch, Event* event);
+    /// Ends the drag without a glide.
+    void onTouchCancelled(Touch* touch, Event* event);
     void update(float dt);
     void stopGliding() { inertiaOn = false; }
 

@@ -165,6 +165,11 @@ void chapter2_p17::onTouchEnded(Touch* touch, Event* event) {
     touchBeganAtEnd = false;
 }
 
+void chapter2_p17::onTouchCancelled(Touch* touch, Event* event) {
+    scroller().onTouchCancelled(touch, event);
+    touchBeganAtEnd = false;
+}
+
 // A swipe asks for its turn before the page hears the finger lift, so `touchBeganAtEnd` tells a swipe, which
 // has panned the street already, from an arrow.
 

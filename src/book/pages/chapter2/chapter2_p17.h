@@ -22,7 +22,7 @@ public:
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;
-    void onTouchCancelled(Touch*, Event*) override { touchBeganAtEnd = false; }
+    void onTouchCancelled(Touch* touch, Event* event) override;
 
 private:
     void registerElements() override;

@@ -132,7 +132,7 @@ void Carriage::startAnimationP7() {
 
 void Carriage::endDriveIn() {
     carriageChannel.stop();
-    wheelSpinner->pause();
+    wheelSpinner->stopAllActions();  // A pause would not do: closing the menu resumes every node.
     loop("caballoreposo", horseTrack);
     loop("carreta1renholtreposo", cartTrack);
     if (auto* page = currentPage<CarriageArrivalPage>()) page->zoomEnabled = true;
