@@ -53,7 +53,7 @@ def shadows():
 
 @page("chapter2", 19)
 def tavern_window(p):
-    background = p.backdrop(tavern(), still(COLBRY, pose.LOOK_UP).at(330, 150, 0.72))
+    background = p.backdrop(tavern(), still(COLBRY, pose.LOOK_UP).at(p.pick(330, 390), 150, 0.72))
     background.sprite("fight", p.staged(shadows()), opacity=0, still={"opacity": 1})
     background.node("textPH")
     p.text("Behind the blind, two gentlemen differ.\n*Hold a finger down to hear them out.*",

@@ -40,8 +40,9 @@ def crossroads(p):
     background = p.node("background")
     scenery = group(sky(DAY, 760), moon(DAY, 800, 1130, 330), cloud(DAY.light, 460, 4).at(300, 1430),
                     cloud(DAY.light, 340, 5).at(1270, 1330), skyline(DAY, 0, 760, 0.7, seed=7),
-                    hills(DAY.plane(0.45), 600, 110, seed=7), tree(DAY.mid, 900, DAY.plane(0.6), 7).at(110, 590),
-                    signpost().at(1420, 590, 0.8), cobbles(DAY, 610, 0.9))
+                    hills(DAY.plane(0.45), 600, 110, seed=7),
+                    tree(DAY.mid, 900, DAY.plane(0.6), 7).at(p.pick(110, 270), 590),
+                    signpost().at(p.pick(1420, 1190), 590, p.pick(0.8, 0.85)), cobbles(DAY, 610, 0.9))
     bg = p.backdrop(scenery, name="bg", pivot=p.point(*PIVOT))
     background.children.append(p.children.pop())
 

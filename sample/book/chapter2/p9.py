@@ -58,7 +58,7 @@ def on_the_road(p):
                             hills(DAY.plane(0), 640, 200, seed=9), hills(DAY.plane(0.4), 500, 120, seed=2),
                             paper(rect(-100, -100, 1800, ROAD + 170), DAY.plane(1.3)),
                             paper(rect(-100, -100, 1800, 240), DAY.near))
-    background.element("View_chapter2_P9_carruaje", "carruaje", on=(1090, ROAD), scale=SIZE,
-                       shows=coach.posed("animation"))
+    background.element("View_chapter2_P9_carruaje", "carruaje", on=p.pick((1090, ROAD), (880, ROAD + 16)),
+                       scale=p.pick(SIZE, 1.28), shows=coach.posed("animation"))
     p.text("The poplars hurry back to town. Vandrel, for once, sits still.",
            "Los álamos corren de vuelta a la ciudad. Vandrel, por una vez, se está quieto.")
