@@ -76,7 +76,7 @@ TEST_ON_BOTH_DEVICES(Fight, RisesUnderAHeldFingerAndDiesDownAfter) {
     EXPECT_EQ(book.audio().channel(fightSound).volume, 0);
     EXPECT_THAT(book.events("vibrate"), IsEmpty());
 
-    book.allowMissing("_p18_");  // The neighbour is no concern here.
+    book.allowMissing("_p18_");
     book.turnBack();
     EXPECT_EQ(book.settings()["currentPage"].asInt(), 18);
 }

@@ -39,7 +39,6 @@ TEST_ON_BOTH_DEVICES(Blow, KnocksTheMusicOutAndThenLetsThePageTurn) {
     EXPECT_EQ(book.audio().musicParameter("pags_ch2_b"), 1);
     EXPECT_NEAR(book.audio().channel(whistle).volume, 0, 0.001);
     EXPECT_EQ(book.node("dialogPH").opacity(), 255);
-    book.allowMissing("_p21_");
     book.turnForward();
     EXPECT_EQ(book.settings()["currentPage"].asInt(), 21);
 }
@@ -51,7 +50,6 @@ TEST(Blow, LeavesThePreviousPageItsMusicWheneverTheReaderTurnsBack) {
         auto book = Book::openAt("chapter2", 20);
         book.tap(book.center());
         book.wait(seconds);
-        book.allowMissing("_p19_");
         book.swipeBack();
         book.wait(3);
         EXPECT_EQ(book.settings()["currentPage"].asInt(), 19);
@@ -107,7 +105,6 @@ TEST_ON_BOTH_DEVICES(Flashback, PlaysFromOneTapAndAgainFromTheNext) {
         EXPECT_LT(book.shot().differenceFrom(present), 0.05);
     }
     EXPECT_THAT(book.log(), Not(HasSubstr("Assertion failed")));
-    book.allowMissing("_p27_");
     book.turnForward();
     EXPECT_EQ(book.settings()["currentPage"].asInt(), 27);
 }

@@ -18,6 +18,10 @@ NodeState rig(Book& book) {
     return book.node("carruajes/Skeleton");
 }
 
+float wheelAngle(Book& book) {
+    return book.node("carruajes").children().at(0).rotation();
+}
+
 bool isOnScreen(Book& book, const NodeState& node) {
     return node.box().origin.x >= 0 && node.box().origin.x + node.box().size.width <= book.screen().width;
 }
@@ -103,9 +107,20 @@ TEST(DriveIn, TheFirstTouchStartsItOnceAndTheHorseAnswersTapsOnItsHead) {
         EXPECT_THAT(book.soundsPlayed(), ElementsAre(neigh));
         book.wait(3);
     }
-    book.allowMissing("_p6_");  // The neighbour is no concern here.
+    book.allowMissing("_p6_");
     book.turnBack();
     EXPECT_EQ(currentPage(book), 6);
+}
+
+TEST(DriveIn, TheWheelsStayStillAfterAVisitToTheMenu) {
+    auto book = Book::openAt("chapter2", 7, {DeviceClass::phone});
+    book.waitUntil(12);
+    const float stopped = wheelAngle(book);
+    book.tapMenu();
+    book.wait(2);
+    book.tap("closeMenuButton");
+    book.wait(2);
+    EXPECT_EQ(wheelAngle(book), stopped);
 }
 
 // The dialogs
@@ -184,17 +199,16 @@ TEST(CarriageDialogs, EachStepHoldsTheNextUntilItsTimeIsUp) {
 TEST(CarriageDialogs, ARideCarriesTheDialogsTheWheelsAndTheSoundAcross) {
     auto book = Book::openAt("chapter2", 8);
     stepForward(book, 1, 2);
-    const auto wheels = [&] { return book.node("carruajes").children().at(0).rotation(); };
     const float firstPlace = book.node("dialog1PH").x();
 
     book.tapForward();
     book.wait(4.5);
     EXPECT_EQ(rig(book).animation(1), "carreta1sube");
-    EXPECT_EQ(wheels(), 0);
+    EXPECT_EQ(wheelAngle(book), 0);
 
     book.wait(2.32);
     EXPECT_EQ(rig(book).animation(1), "carreta1renholt");
-    EXPECT_LT(wheels(), -300);
+    EXPECT_LT(wheelAngle(book), -300);
     EXPECT_GT(book.node("dialog1PH").x(), firstPlace + 500);
     EXPECT_NE(book.node("GridNode").y(), 0);
     EXPECT_NEAR(book.audio().channel(rolling).pan, 0.5f, 0.025f);
@@ -205,9 +219,9 @@ TEST(CarriageDialogs, ARideCarriesTheDialogsTheWheelsAndTheSoundAcross) {
     EXPECT_NEAR(book.audio().channel(rolling).volume, 0.25f, 0.025f);
 
     book.wait(4);
-    const float stopped = wheels();
+    const float stopped = wheelAngle(book);
     book.wait(0.5);
-    EXPECT_EQ(wheels(), stopped);
+    EXPECT_EQ(wheelAngle(book), stopped);
     EXPECT_NEAR(book.node("GridNode").y(), 0, 0.01f);
 }
 

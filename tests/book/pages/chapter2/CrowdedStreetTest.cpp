@@ -50,7 +50,6 @@ TEST(CrowdedStreet, CanOnlyBeLeftBackwardsAndEarlyUntilItIsLive) {
 
     auto early = Book::openAt("chapter2", 17);
     early.waitUntil(9.2);
-    early.allowMissing("_p16_");
     early.turnBack();
     EXPECT_EQ(currentPage(early), 16);
 }
@@ -80,7 +79,6 @@ TEST_ON_BOTH_DEVICES(CrowdedStreet, ArrowsStepThroughTheStopsAndTurnAtTheEnds) {
     expectMove(book.perDevice(3.0, 3.7), middle);
     book.tapBack();
     expectMove(book.perDevice(3.0, 6.4), 0);
-    book.allowMissing("_p16_");
     book.turnBack();
     EXPECT_EQ(currentPage(book), 16);
 }
@@ -114,6 +112,20 @@ TEST(CrowdedStreet, AnArrowPressedDuringAGlideStillLandsOnItsStop) {
     book.tapForward();
     book.wait(4);
     EXPECT_NEAR(streetX(book), -2 * halfScreen(book), 0.5);
+}
+
+TEST(CrowdedStreet, ACancelledDragLeavesNoGlideForTheNextTap) {
+    auto book = Book::openAt("chapter2", 17);
+    waitUntilLive(book);
+    const Vec2 from = book.at(0.9f, 0.9f), to = book.at(0.5f, 0.9f);
+    book.down(from);
+    book.slide(from, to, 0.2);
+    book.cancel(to);
+    const float left = streetX(book);
+    book.wait(1);
+    book.tap(to);
+    book.wait(1);
+    EXPECT_EQ(streetX(book), left);
 }
 
 TEST(CrowdedStreet, NeitherACancelledTouchNorAMoveOfNoDurationBlocksTheArrows) {

@@ -1,16 +1,13 @@
+#include "book/runtime/PLXTextPage.h"
+#include "book/runtime/Require.h"
 #include "book/support/Book.h"
+#include "book/support/BookStage.h"
 
 namespace vantry {
 namespace {
 
 int pageNumber(Book& book) {
     return book.settings()["currentPage"].asInt();
-}
-
-/// What that page shows is for its own tests.
-void expectTurnTo(Book& book, int page) {
-    book.allowMissing("_p" + std::to_string(page) + "_");
-    EXPECT_EQ(pageNumber(book), page);
 }
 
 NodeState figure(Book& book, const std::string& element) {
@@ -31,8 +28,17 @@ TEST_ON_BOTH_DEVICES(FogPages, CanBeLeftBackwards) {
                                         {"chapter2", 29},
                                         {"chapter3", 11}}) {
         auto book = Book::openAt(chapter, page, {device});
+        for (const char* neighbour : {"_p22_", "_p28_"}) book.allowMissing(neighbour);
         book.swipeBack();
-        expectTurnTo(book, page - 1);
+        EXPECT_EQ(pageNumber(book), page - 1);
+    }
+}
+
+TEST(FogPages, TheirLampsBurnWithoutAFlicker) {
+    for (const auto& [chapter, page] : {std::pair{"chapter2", 29}, {"chapter3", 11}}) {
+        auto book = Book::openAt(chapter, page);
+        EXPECT_THAT(book.all("View_chapter1_P5_farola"), SizeIs(2)) << chapter;
+        EXPECT_FALSE(book.has("crepitar")) << chapter;
     }
 }
 
@@ -54,7 +60,8 @@ TEST_ON_BOTH_DEVICES(Portrait, WakesAtTheFirstTouchOnly) {
     book.wait(0.4);
     EXPECT_NE(figure(book, "maelis").box().size, awake.size);
     book.tapForward();
-    expectTurnTo(book, 22);
+    book.allowMissing("_p22_");
+    EXPECT_EQ(pageNumber(book), 22);
 }
 
 TEST_ON_BOTH_DEVICES(Rocket, FliesOnceAndTrailsAnEmitterForEachFrame) {
@@ -75,7 +82,7 @@ TEST_ON_BOTH_DEVICES(Rocket, FliesOnceAndTrailsAnEmitterForEachFrame) {
     EXPECT_THAT(order, ElementsAre("ventanaderecha", "midPoint", "endPoint", "doncella", "proyectil",
                                    "ventanaizquierda", "papelarriba", "papelbajo", "humo", "humo2"));
     book.tapForward();
-    expectTurnTo(book, 24);
+    EXPECT_EQ(pageNumber(book), 24);
 }
 
 TEST_ON_BOTH_DEVICES(Smog, ShowsTheTextWhileHeldAndBrieflyForATap) {
@@ -97,7 +104,24 @@ TEST_ON_BOTH_DEVICES(Smog, ShowsTheTextWhileHeldAndBrieflyForATap) {
     EXPECT_NEAR(opacityAfter(0.52), 130, 6);
     EXPECT_EQ(opacityAfter(1.1), 0);
     book.tapForward();
-    expectTurnTo(book, 25);
+    book.allowMissing("_p25_");
+    EXPECT_EQ(pageNumber(book), 25);
+}
+
+TEST(Smog, TheCopyFollowsTheTextIntoAnotherLanguage) {
+    BookStage stage;
+    auto& page = dynamic_cast<PLXTextPage&>(stage.openAt("chapter2", 24));
+    const auto textureIn = [&](const char* holder) {
+        const auto& children = require(&page, holder)->getChildren();
+        EXPECT_THAT(children, SizeIs(1)) << holder;
+        return RefPtr<Texture>(dynamic_cast<Sprite&>(*children.back()).getTexture());
+    };
+    const auto english = textureIn("background/text2PH");
+
+    hub().changeLanguage("es");
+    page.changeLanguage();
+    EXPECT_NE(textureIn("background/text2PH"), english);
+    EXPECT_EQ(textureIn("background/text2PH"), textureIn("background/textPH"));
 }
 
 TEST(Smog, APasserByAnswersTapsInTurnAndStaysNearHome) {
@@ -118,7 +142,6 @@ TEST(Smog, APasserByAnswersTapsInTurnAndStaysNearHome) {
 
 TEST_ON_BOTH_DEVICES(Homecoming, ClosesTheChapterOnceMaelisHasPassed) {
     auto book = Book::openAt("chapter2", 29, {device});
-    EXPECT_FALSE(book.has("crepitar"));
     book.waitUntil(14);
     EXPECT_EQ(book.node("maelis").animation(3), "saludo");
     EXPECT_EQ(book.node("colbry").animation(1), "");
@@ -146,7 +169,7 @@ TEST_ON_BOTH_DEVICES(Homecoming, ClosesTheChapterOnceMaelisHasPassed) {
     book.tap(book.center());
     book.waitFrames(1);
     expectOneFade(book, 3);
-    expectTurnTo(book, 1);
+    EXPECT_EQ(pageNumber(book), 1);
 }
 
 TEST_ON_BOTH_DEVICES(Homecoming, WalkersCrossAndComeBack) {
@@ -165,7 +188,8 @@ TEST(Homecoming, AFinaleThatEndsDuringATurnBackLeavesTheMusicAlone) {
     book.tapForward();
     book.wait(6.7);
     book.turnBack();
-    expectTurnTo(book, 28);
+    book.allowMissing("_p28_");
+    EXPECT_EQ(pageNumber(book), 28);
     EXPECT_NE(book.audio().musicParameter("track"), 0);
 }
 
@@ -182,7 +206,7 @@ TEST_ON_BOTH_DEVICES(IntoTheFog, FadesToBlackAndTurnsByItself) {
     EXPECT_LT(book.node("imagenAmbiente").opacity(), 10);
     book.wait(0.3);
     expectOneFade(book, 1);
-    expectTurnTo(book, 12);
+    EXPECT_EQ(pageNumber(book), 12);
 }
 
 TEST(IntoTheFog, ATurnThatFallsWhileTheMenuClosesIsMadeLate) {
@@ -195,7 +219,7 @@ TEST(IntoTheFog, ATurnThatFallsWhileTheMenuClosesIsMadeLate) {
     book.tap("closeMenuButton");
     book.wait(3);
     expectOneFade(book, 1);
-    expectTurnTo(book, 12);
+    EXPECT_EQ(pageNumber(book), 12);
 }
 
 }  // namespace
