@@ -47,7 +47,6 @@ TEST_P(PaintingPages, TurnsOnlyOnASwipeThatMissesThePicture) {
     book.wait(0.1);
     EXPECT_FALSE(book.isInTransition());
 
-    book.allowMissing("_p" + std::to_string(painting.page - 1) + "_");  // The neighbour has its own tests.
     book.drag(book.at(0.15f, 0.95f), book.at(0.85f, 0.95f), 0.2);
     EXPECT_EQ(book.settings()["currentPage"].asInt(), painting.page - 1);
 }

@@ -50,7 +50,6 @@ TEST_ON_BOTH_DEVICES(MakingOfBeggars, GoesRoundItsFourStepsATapAtATime) {
     book.tap("pobre1/Skeleton");
     EXPECT_EQ(book.node("pobre1").animation(), "reposo");
     const bool forwards = book.isTablet();
-    book.allowMissing(forwards ? "biografia" : "_p8_");
     forwards ? book.turnForward() : book.turnBack();
     EXPECT_EQ(book.settings()["currentPage"].asInt(), forwards ? 1 : 8);
 }

@@ -26,8 +26,6 @@ bool colbryMoves(Book& book) {
 
 TEST_ON_BOTH_DEVICES(MakingOfColbry, GoesRoundFromPencilToColour) {
     auto book = Book::openAt("sketchbook", 7, {device});
-    book.allowMissing("_p6_");
-    book.allowMissing("_p8_");
     book.tap(book.at(0.5f, 0.2f));
     book.waitUntilUncovered();
     EXPECT_THAT(opacities(book), Each(0));
