@@ -2,6 +2,7 @@
 #include "book/runtime/Require.h"
 #include "book/support/Book.h"
 #include "book/support/BookStage.h"
+#include "platform/particle/ParticleSystem.h"
 
 namespace vantry {
 namespace {
@@ -62,6 +63,23 @@ TEST_ON_BOTH_DEVICES(Portrait, WakesAtTheFirstTouchOnly) {
     book.tapForward();
     book.allowMissing("_p22_");
     EXPECT_EQ(pageNumber(book), 22);
+}
+
+TEST(Portrait, TheDazzleShrinksWithTheZoomAndGoesOut) {
+    BookStage stage;
+    Node* picture = require(&stage.openAt("chapter2", 21), "background/bg");
+    const auto expectLights = [&](float size, bool emitting) {
+        for (const char* name : {"luz", "luz2"}) {
+            const auto* light = require<ParticleSystem>(picture, name);
+            EXPECT_NEAR(light->getSettings().startSize.mean, size, 1) << name;
+            EXPECT_EQ(light->isEmitting(), emitting) << name;
+        }
+    };
+    stage.tap(visibleSize().center());
+    stage.wait(4);
+    expectLights(325, true);
+    stage.wait(4);
+    expectLights(320, false);
 }
 
 TEST_ON_BOTH_DEVICES(Rocket, FliesOnceAndTrailsAnEmitterForEachFrame) {
