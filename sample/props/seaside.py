@@ -20,11 +20,12 @@ def lighthouse():
     """830 high, with its lamp at y = 675."""
     tower = poly("-115,0 115,0 68,600 -68,600")
     bands = join(rect(-130, y, 260, 105) for y in (90, 300, 510)) & tower
-    iron = join(rect(-105, 598, 210, 22), rect(-105, 650, 210, 6), (rect(x - 3, 600, 6, 56) for x in range(-102, 103, 34)),
+    iron = join(rect(-105, 598, 210, 22), rect(-105, 650, 210, 6),
+                (rect(x - 3, 600, 6, 56) for x in range(-102, 103, 34)),
                 poly("-82,730 82,730 0,810"), circle(0, 816, 13), arch(-26, 0, 52, 80), arch(-14, 220, 28, 52),
                 arch(-14, 430, 28, 52))
-    return group(paper(tower, PAPER.lighter(0.5)), flat(bands, NIGHT.accent), flat(rect(-52, 620, 104, 112), NIGHT.light),
-                 paper(iron, INK, lift=0))
+    return group(paper(tower, PAPER.lighter(0.5)), flat(bands, NIGHT.accent),
+                 flat(rect(-52, 620, 104, 112), NIGHT.light), paper(iron, INK, lift=0))
 
 
 def windmill(color):

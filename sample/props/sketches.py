@@ -31,8 +31,9 @@ class _Pencilled(Art):
         chance = np.random.default_rng(1)
         y, x = np.indices(darkness.shape, "f4")
         cloud = np.asarray(Image.fromarray(chance.random((22, 16), "f4")).resize(image.size, Image.BICUBIC))
-        hatching = sum(np.clip(np.sin(slant / spacing + 3 * cloud) * 2 - 0.9, 0, 1) * np.clip(4 * (darkness - tone), 0, 1)
-                       for slant, spacing, tone in ((x + y, 2.9, 0.42), (x - 0.6 * y, 2.1, 0.72), (x + 2 * y, 3.3, 0.8)))
+        layers = (x + y, 2.9, 0.42), (x - 0.6 * y, 2.1, 0.72), (x + 2 * y, 3.3, 0.8)
+        hatching = sum(np.clip(np.sin(slant / spacing + 3 * cloud) * 2 - 0.9, 0, 1)
+                       * np.clip(4 * (darkness - tone), 0, 1) for slant, spacing, tone in layers)
         tooth = 0.55 + 0.45 * chance.random(darkness.shape)
         lead = np.clip(0.9 * outlines + 0.36 * hatching * (0.5 + cloud) + 0.22 * darkness ** 2, 0, 1) * tooth
         self.lead = surface_of(Image.fromarray((255 * lead).astype("u1")))
@@ -81,10 +82,10 @@ def sketchbook_page(number, *colors):
             scratch = p.element("PLXScratch", "scratch", data=p.pick(1.4, 0.8))
             for name, art in zip(("colour", "pencil"), leaves()):
                 scratch.picture(name, p.staged(art), box=(0, 0, p.width, p.pick(p.height, TALLEST_PHONE)))
-            scratch.node("particleRect", at=p.point(PLATE.x, PLATE.y), size=(PLATE.width * p.unit, PLATE.height * p.unit))
+            scratch.node("particleRect", at=p.point(PLATE.x, PLATE.y),
+                         size=(PLATE.width * p.unit, PLATE.height * p.unit))
             p.text("*Rub the drawing.*", "*Frota el dibujo.*", y="bottom")
 
-        describe.__module__ = draw.__module__
         page("sketchbook", number, "PLXSketchbook")(describe)
         return draw
     return decorate

@@ -1,4 +1,4 @@
-"""The traveller takes his bow, above the next volume."""
+"""The traveller and his friend present the next volume."""
 
 from sample.kit import (BRASS, COVER, DAY, PAPER, circle, flat, glow, group, lettering, page, paper, pose, rect, still)
 from sample.props.cast import COLBRY, VANDREL

@@ -1,7 +1,7 @@
 """A poster column, which stands in while the page has no advertisement. It can have no words."""
 
-from sample.kit import (BRASS, COVER, DAY, NIGHT, PAPER, blob, circle, flat, glow, group, linear, page, paper, pose, rect,
-                        still, stroke)
+from sample.kit import (BRASS, COVER, DAY, NIGHT, PAPER, blob, circle, flat, glow, group, linear, page, paper, pose,
+                        rect, still, stroke)
 from sample.props.cast import DONCELLA, REY
 from sample.props.outdoors import cobbles, moon, sky, skyline, stars, street_lamp
 from sample.props.seaside import boat, lighthouse, windmill

@@ -20,4 +20,5 @@ def balloon():
 @sketchbook_page(4, COVER.accent, DAY.accent, BRASS, DAY.zenith)
 def ascent():
     return (sky(DAY, 300, 1500), cloud(PAPER, 420, 3).at(440, 1020), cloud(PAPER, 380, 5).at(1130, 1560),
-            skyline(DAY, 0, 610, 0.8, seed=8), skyline(DAY, 1.3, 470, 1.1, seed=2), balloon().at(800, 850, 0.9, turn=-4))
+            skyline(DAY, 0, 610, 0.8, seed=8), skyline(DAY, 1.3, 470, 1.1, seed=2),
+            balloon().at(800, 850, 0.9, turn=-4))

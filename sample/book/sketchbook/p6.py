@@ -15,8 +15,8 @@ def owl():
                   for row in range(5) for x in range(-60, 61 - 30 * (row % 2), 60))
     toes = join(stroke([(x, 26), (x + 3, -26)], 17, 9) for x in (44, 66, 88))
     eye = [(92, PAPER), (54, NIGHT.light.mix(TAWNY, 0.25)), (30, INK)]
-    return group(paper(body, TAWNY), paper(ellipse(0, 220, 135, 190), PAPER.mix(BRASS, 0.4), lift=3), flat(flecks, TAWNY),
-                 paper(wing.mirrored(), TAWNY.darker(0.35), lift=6),
+    return group(paper(body, TAWNY), paper(ellipse(0, 220, 135, 190), PAPER.mix(BRASS, 0.4), lift=3),
+                 flat(flecks, TAWNY), paper(wing.mirrored(), TAWNY.darker(0.35), lift=6),
                  [paper(circle(88, 520, radius).mirrored(), color, lift=3) for radius, color in eye],
                  flat([circle(x, 532, 8) for x in (-98, 78)], PAPER),
                  paper(poly("-22,480 0,505 22,480 0,415") + toes.mirrored(), BRASS, lift=4))
@@ -29,4 +29,5 @@ def understudy():
     leaves = [leaf.at(*spot, turn=turn) for *spot, turn in
               ((1130, 810, 70), (1170, 812, 25), (1120, 660, -80), (1160, 642, 10), (400, 770, 110), (350, 700, -60))]
     return (sky(NIGHT, 400, 2200), stars(count=60), moon(NIGHT, 800, 1270, 420), hills(NIGHT.far, 470, seed=2),
-            hills(NIGHT.mid, 390, seed=6), paper(leaves, LEAF, lift=5), paper(bough, rgb("#43302c")), owl().at(740, 780))
+            hills(NIGHT.mid, 390, seed=6), paper(leaves, LEAF, lift=5), paper(bough, rgb("#43302c")),
+            owl().at(740, 780))

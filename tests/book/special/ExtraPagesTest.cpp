@@ -78,7 +78,6 @@ TEST(DragPage, OnlyASwipeBesideThePaintingTurnsThePage) {
     EXPECT_EQ(book.settings()["currentChapter"].asInt(), 6);
     EXPECT_NEAR(book.node("image").box().center().x, book.screen().width, 40) << "The frame stops it";
 
-    book.allowMissing("sketchbook");
     book.drag(book.at(0.05f, 0.5f), book.at(0.95f, 0.5f), 0.3);
     book.finishTurning();
     EXPECT_EQ(book.settings()["currentChapter"].asInt(), 5);
