@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "book/model/PLXBannerImageModel.h"
+#include "book/runtime/MenuEvents.h"
 #include "book/runtime/Reader.h"
 #include "platform/base/Value.h"
 #include "platform/render/RenderTexture.h"
@@ -29,7 +30,7 @@ using PLXMenuStudioReader = Reader<PLXMenuStudio>;
 /// The panel that slides up over the paused, blurred page: chapters, pages, language, music, mail and a
 /// banner. It lives as long as the process, and moves from scene to scene. Every step is virtual, so that a
 /// subclass can replace any one. What its scene file holds is told in docs/formats/menu.md.
-class PLXMenu : public Node {
+class PLXMenu : public Node, public MenuEvents {
 public:
     /// A plain menu, apart from the book's own `PLXMenuScene`.
     static PLXMenu* sharedPLXMenu();
@@ -49,10 +50,6 @@ public:
     void setThumbnailsScale(float scale) { thumbnailScale = scale; }
     void setAutoscrollDisplacementTime(float seconds) { selectionScrollTime = seconds; }
     void setSpaceBetweenthumbnails(float space) { thumbnailSpacing = space; }
-    void setOnHideMenuAnimationEndedEventListener(std::function<void()> listener) {
-        onHideEnded = std::move(listener);
-    }
-    void removeOnHideMenuAnimationEndedEventListener() { onHideEnded = nullptr; }
 
 protected:
     using Name = const std::string&;
@@ -240,7 +237,6 @@ private:
     Choice selected;
     int languageIndex = 0;
     Value labelStrings;
-    std::function<void()> onHideEnded;
 
     // The scene file's nodes, which stay below the menu for good. All but the first four may be null.
     Node* root = nullptr;

@@ -58,11 +58,15 @@
 #include "book/special/PLXRemoteAdPage.h"
 #include "book/special/PLXSketchbook.h"
 #include "book/special/PLXSpam.h"
+#include "book/toolkit/PLXParentalControl.h"
+#include "book/toolkit/PLXSpinner.h"
 
 namespace vantry {
 
 void ScenesDeclarations::loadInstances() {
     registerReaders<PLXNotFoundPageReader>();
+    registerReaders<PLXParentalControlReader>();
+    registerReaders<PLXSpinnerReader>();
     registerReaders<PLXSpamReader>();
     registerReaders<PLXSketchbookReader>();
     registerReaders<PLXRemoteAdPageReader>();

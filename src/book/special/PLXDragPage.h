@@ -2,8 +2,8 @@
 
 #include "book/runtime/PLXTextPage.h"
 #include "book/runtime/Reader.h"
+#include "book/toolkit/SwellingSound.h"
 #include "book/toolkit/physics/DraggableBox.h"
-#include "platform/sound/Sound.h"
 
 namespace vantry {
 
@@ -20,15 +20,9 @@ public:
 private:
     void putTextOn(Node* painting);
     void createPaintingPhysics(Node* painting);
-    void changeVolumeBy(float step);
 
     RefPtr<DraggableBox> dragger;
-    FMOD::Channel dragSound;
-    float volume = 0;
-    float idleTime = 0;
-    int movingFrames = 0;
-    /// Lapses every few frames unless the finger renews it.
-    bool moving = false;
+    SwellingSound dragSound;
 };
 using PLXDragPageReader = Reader<PLXDragPage>;
 

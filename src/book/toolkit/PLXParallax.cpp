@@ -4,9 +4,9 @@
 
 #include "book/runtime/PLXNativeServices.h"
 #include "book/toolkit/PLXParallaxChild.h"
+#include "book/toolkit/Rehoming.h"
 #include "platform/base/Journal.h"
 #include "platform/base/Log.h"
-#include "platform/skeleton/Skeleton.h"
 
 namespace vantry {
 namespace {
@@ -14,22 +14,6 @@ namespace {
 /// Unlike `std::clamp` this allows limits that cross, as they may while a page shifts them.
 float limited(float value, float lowest, float highest) {
     return value > highest ? highest : std::max(value, lowest);
-}
-
-/// Removes every skeleton below the node.
-void lookForSpines(Node* node) {
-    for (const auto& child : Node::Children(node->getChildren())) {
-        if (dynamic_cast<Skeleton*>(child.get())) {
-            child->removeFromParent();
-        } else {
-            lookForSpines(child);
-        }
-    }
-}
-
-void scheduleChildsUpdate(Node* node) {
-    for (Node* child : node->getChildren()) scheduleChildsUpdate(child);
-    node->scheduleUpdate();
 }
 
 }  // namespace

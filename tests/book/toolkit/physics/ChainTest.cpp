@@ -1,0 +1,102 @@
+#include "book/support/BookStage.h"
+#include "book/toolkit/physics/PLXPhysicsChain.h"
+#include "book/toolkit/physics/PhysicsShapeCache.h"
+#include "book/toolkit/physics/ShapeFixtures.h"
+#include "platform/sound/SoundOutput.h"
+#include "support/Matchers.h"
+
+namespace vantry {
+namespace {
+
+/// Three links and a head, hanging from (300, 900) at 50 points from each other.
+struct Chain : Test {
+    BookStage stage{{.phone = true}};
+    RefPtr<PLXPhysicsChain> chain = PLXPhysicsChain::create();
+
+    Chain() {
+        Director::instance().replaceScene(PhysicsWorld::createScene());
+        stage.runFrames(1);
+        PhysicsShapeCache::getInstance()->addShapesWithFile(
+            shapes::write(stage.extraAssets, {{"chain1", shapes::body({shapes::disc(20)})},
+                                              {"chain2", shapes::body({shapes::disc(10)})},
+                                              {"head", shapes::body({shapes::disc(24)})}}));
+
+        chain->setPosition({300, 900});
+        chain->scheduleUpdate();
+        const std::pair<const char*, float> parts[] = {
+            {"chain_c", -150}, {"anchorPoint", 0}, {"chain_a", -50}, {"chain_b", -100}, {"head", -200}};
+        for (const auto& [name, y] : parts) {
+            Node* part = Node::create();
+            part->setName(name);
+            part->setPositionY(y);
+            chain->addChild(part);
+        }
+    }
+
+    Vec2 placeOf(const char* name) const { return chain->getChildByName(name)->convertToWorldSpace({}); }
+    PhysicsBody& bodyOf(const char* name) const { return *PhysicsBody::of(chain->getChildByName(name)); }
+
+    void slide(Vec2 from, Vec2 to) const {
+        stage.down(from);
+        for (int step = 1; step <= 30; ++step) {
+            stage.move(lerp(from, to, step / 30.0f));
+            stage.runFrames(1);
+        }
+    }
+};
+
+TEST_F(Chain, HangsInTheOrderOfItsNamesAndRattlesWhileItIsDragged) {
+    stage.add(chain.get());
+    chain->setChainFX("fx_tellmar_p23_rascar");
+    const auto volume = [] { return SoundOutput::snapshot()["channels"][0]["volume"].asFloat(); };
+    EXPECT_GT(bodyOf("chain_c").getMass(), bodyOf("chain_b").getMass()) << "the two bodies alternate";
+    stage.wait(2);
+    EXPECT_THAT(placeOf("head"), IsNear(300, 700, 3));
+    EXPECT_EQ(volume(), 0);
+
+    slide({300, 700}, {420, 780});
+    EXPECT_EQ(volume(), 1);
+    stage.wait(1);
+    EXPECT_THAT(placeOf("head"), IsNear(420, 780, 10));
+    EXPECT_NEAR(placeOf("chain_a").distance({300, 900}), 50, 3);
+    stage.up({420, 780});
+    stage.wait(0.4);
+    EXPECT_EQ(volume(), 0);
+}
+
+TEST_F(Chain, DampingNeverReversesAMovement) {
+    stage.add(chain.get());
+    bodyOf("chain_a").setVelocity({0.5f, -3});
+    bodyOf("head").setAngularVelocity(-0.5f);
+    chain->update(Stage::frame);
+    EXPECT_THAT(bodyOf("chain_a").getVelocity(), IsAt(0, -2));
+    EXPECT_FLOAT_EQ(bodyOf("head").getAngularVelocity(), -0.4f);
+}
+
+TEST_F(Chain, TheBallPushesItAndIsFreeAgainAfterACancelledTouch) {
+    int contacts = 0;
+    chain->linksDraggable = false;
+    chain->onContactBegin = [&] { ++contacts; };
+    stage.add(chain.get());
+
+    stage.down({100, 100}, 5);
+    slide({100, 790}, {300, 790});
+    EXPECT_EQ(contacts, 0) << "another finger has the ball";
+    stage.up({300, 790});
+    stage.cancel({100, 100}, 5);
+
+    slide({100, 790}, {330, 790});
+    EXPECT_GT(contacts, 0);
+    EXPECT_GT(placeOf("chain_b").x, 320);
+}
+
+TEST_F(Chain, ReportsWhatItLacksAndHangsWhatItCan) {
+    chain->shapeNames = {"chain1", "unknown"};
+    chain->removeChild(chain->getChildByName("anchorPoint"));
+    stage.add(chain.get());
+    slide({100, 790}, {330, 790});
+    EXPECT_THAT(stage.journal("missing"), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace vantry
