@@ -64,93 +64,29 @@
 namespace vantry {
 
 void ScenesDeclarations::loadInstances() {
-    registerReaders<PLXNotFoundPageReader>();
-    registerReaders<PLXParentalControlReader>();
-    registerReaders<PLXSpinnerReader>();
-    registerReaders<PLXSpamReader>();
-    registerReaders<PLXSketchbookReader>();
-    registerReaders<PLXRemoteAdPageReader>();
-    registerReaders<PLXEndOfVolumeReader>();
-    registerReaders<PLXDragPageReader>();
-    registerReaders<PLXAdPageReader>();
-    registerReaders<PLXiPhoneNotFoundReader>();
-    registerReaders<portadillaReader>();
-    registerReaders<cover_p1Reader>();
-    registerReaders<cover_p2Reader>();
-    registerReaders<cover_p3Reader>();
-    registerReaders<cover_p4Reader>();
-    registerReaders<chapter1_p2Reader>();
-    registerReaders<chapter1_p3Reader>();
-    registerReaders<chapter1_p4Reader>();
-    registerReaders<chapter1_p4_iphoneReader>();
-    registerReaders<chapter1_p5Reader>();
-    registerReaders<chapter1_p6Reader>();
-    registerReaders<chapter1_p7Reader>();
-    registerReaders<chapter1_p8Reader>();
-    registerReaders<chapter1_p9Reader>();
-    registerReaders<chapter1_p11Reader>();
-    registerReaders<chapter1_p12Reader>();
-    registerReaders<chapter1_p10Reader>();
-    registerReaders<chapter1_p13Reader>();
-    registerReaders<chapter1_p14Reader>();
-    registerReaders<chapter1_p15Reader>();
-    registerReaders<chapter1_p16Reader>();
-    registerReaders<chapter1_p17Reader>();
-    registerReaders<chapter1_p18Reader>();
-    registerReaders<chapter1_p19Reader>();
-    registerReaders<chapter1_p20Reader>();
-    registerReaders<chapter1_p21Reader>();
-    registerReaders<chapter1_p22Reader>();
-    registerReaders<chapter1_p23Reader>();
-    registerReaders<chapter1_p24Reader>();
-    registerReaders<chapter1_p25Reader>();
-    registerReaders<chapter1_p26Reader>();
-    registerReaders<chapter2_p2Reader>();
-    registerReaders<chapter2_p3Reader>();
-    registerReaders<chapter2_p4Reader>();
-    registerReaders<chapter2_p5Reader>();
-    registerReaders<chapter2_p6Reader>();
-    registerReaders<chapter2_p7Reader>();
-    registerReaders<chapter2_p8Reader>();
-    registerReaders<chapter2_p9Reader>();
-    registerReaders<chapter2_p10Reader>();
-    registerReaders<chapter2_p11Reader>();
-    registerReaders<chapter2_p12Reader>();
-    registerReaders<chapter2_p13Reader>();
-    registerReaders<chapter2_p14Reader>();
-    registerReaders<chapter2_p15Reader>();
-    registerReaders<chapter2_p16Reader>();
-    registerReaders<chapter2_p17Reader>();
-    registerReaders<chapter2_p18Reader>();
-    registerReaders<chapter2_p20Reader>();
-    registerReaders<chapter2_p21Reader>();
-    registerReaders<chapter2_p19Reader>();
-    registerReaders<chapter2_p22Reader>();
-    registerReaders<chapter2_p23Reader>();
-    registerReaders<chapter2_p24Reader>();
-    registerReaders<chapter2_p25Reader>();
-    registerReaders<chapter2_p26Reader>();
-    registerReaders<chapter2_p27Reader>();
-    registerReaders<chapter2_p28Reader>();
-    registerReaders<chapter2_p29Reader>();
-    registerReaders<chapter3_p2Reader>();
-    registerReaders<chapter3_p3Reader>();
-    registerReaders<chapter3_p4Reader>();
-    registerReaders<chapter3_p5Reader>();
-    registerReaders<chapter3_p6Reader>();
-    registerReaders<chapter3_p7Reader>();
-    registerReaders<chapter3_p8Reader>();
-    registerReaders<chapter3_p9Reader>();
-    registerReaders<chapter3_p10Reader>();
-    registerReaders<chapter3_p11Reader>();
-    registerReaders<chapter3_p12Reader>();
-    registerReaders<chapter3_p13Reader>();
-    registerReaders<sketchbook_p1Reader>();
-    registerReaders<sketchbook_p7Reader>();
-    registerReaders<sketchbook_p9Reader>();
-    registerReaders<biografia_p2Reader>();
-    registerReaders<credits_p1Reader>();
-    registerReaders<credits_p2Reader>();
+    registerReaders<PLXAdPageReader, PLXNotFoundPageReader, PLXEndOfVolumeReader, PLXiPhoneNotFoundReader,
+                    PLXSpamReader, PLXDragPageReader, PLXSketchbookReader, PLXParentalControlReader,
+                    PLXRemoteAdPageReader, PLXSpinnerReader>();
+    registerReaders<cover_p1Reader, cover_p2Reader, cover_p3Reader, cover_p4Reader>();
+    registerReaders<portadillaReader, chapter1_p2Reader, chapter1_p3Reader, chapter1_p4Reader,
+                    chapter1_p4_iphoneReader, chapter1_p5Reader, chapter1_p6Reader, chapter1_p7Reader,
+                    chapter1_p8Reader, chapter1_p9Reader, chapter1_p10Reader, chapter1_p11Reader,
+                    chapter1_p12Reader, chapter1_p13Reader, chapter1_p14Reader, chapter1_p15Reader,
+                    chapter1_p16Reader, chapter1_p17Reader, chapter1_p18Reader, chapter1_p19Reader,
+                    chapter1_p20Reader, chapter1_p21Reader, chapter1_p22Reader, chapter1_p23Reader,
+                    chapter1_p24Reader, chapter1_p25Reader, chapter1_p26Reader>();
+    registerReaders<chapter2_p2Reader, chapter2_p3Reader, chapter2_p4Reader, chapter2_p5Reader,
+                    chapter2_p6Reader, chapter2_p7Reader, chapter2_p8Reader, chapter2_p9Reader,
+                    chapter2_p10Reader, chapter2_p11Reader, chapter2_p12Reader, chapter2_p13Reader,
+                    chapter2_p14Reader, chapter2_p15Reader, chapter2_p16Reader, chapter2_p17Reader,
+                    chapter2_p18Reader, chapter2_p19Reader, chapter2_p20Reader, chapter2_p21Reader,
+                    chapter2_p22Reader, chapter2_p23Reader, chapter2_p24Reader, chapter2_p25Reader,
+                    chapter2_p26Reader, chapter2_p27Reader, chapter2_p28Reader, chapter2_p29Reader>();
+    registerReaders<chapter3_p2Reader, chapter3_p3Reader, chapter3_p4Reader, chapter3_p5Reader,
+                    chapter3_p6Reader, chapter3_p7Reader, chapter3_p8Reader, chapter3_p9Reader,
+                    chapter3_p10Reader, chapter3_p11Reader, chapter3_p12Reader, chapter3_p13Reader>();
+    registerReaders<sketchbook_p1Reader, sketchbook_p7Reader, sketchbook_p9Reader, biografia_p2Reader,
+                    credits_p1Reader, credits_p2Reader>();
 }
 
 }  // namespace vantry
