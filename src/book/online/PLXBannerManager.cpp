@@ -24,7 +24,7 @@ void PLXBannerManager::createBannersFolder() {
 }
 
 PLXBannerImageModel PLXBannerManager::nextImage() {
-    if (storedSet->getImagesAmount() == 0) storedSet->addDefaultImage();
+    fallBackOnDefault();
     if (!storedSet->hasNextImage()) storedSet->restartImageIterator();
     return storedSet->nextImage(bookModel().getBookName());
 }
@@ -105,7 +105,7 @@ void PLXBannerManager::comparePlistToJsonFinished() {
     if (doneCallback) doneCallback();
 }
 
-void PLXBannerManager::processResponseFailed() {
+void PLXBannerManager::fallBackOnDefault() {
     if (storedSet->getImagesAmount() == 0) storedSet->addDefaultImage();
 }
 

@@ -42,13 +42,14 @@ public:
     void processImageResponse(const HttpResponse& response);
     void onWriteImageFinished(const std::string& key, bool succeeded);
     void comparePlistToJsonFinished();
-    /// Falls back on the default banner if there is no other.
-    void processResponseFailed();
+    void processResponseFailed() { fallBackOnDefault(); }
 
 private:
     using Step = void (PLXBannerManager::*)(const HttpResponse&);
 
     HttpCallback onHttpRequestCompleted(Step next);
+    /// Adds the default banner if there is no other.
+    void fallBackOnDefault();
 
     std::unique_ptr<PLXBannerModel> serverSet;
     std::unique_ptr<PLXBannerModel> storedSet;

@@ -34,9 +34,11 @@ private:
 
     static void requestForJson(std::string url, std::string tag, HttpCallback process);
     static void onHttpRequestCompleted(const HttpCallback& process, const HttpResponse& response);
-    void processAdJsonResponse(const HttpResponse& response) { parseAdJson(response.body); }
+    /// The body as text, which ends at its first NUL.
+    static std::string_view prepareJsonMessage(const HttpResponse& response) { return response.body.c_str(); }
+    void processAdJsonResponse(const HttpResponse& response) { parseAdJson(prepareJsonMessage(response)); }
     void processLinksJsonResponse(Ad* ad, const HttpResponse& response) {
-        parseLinksJson(response.body, *ad);
+        parseLinksJson(prepareJsonMessage(response), *ad);
     }
     void parseAdJson(std::string_view text);
     void parseLinksJson(std::string_view text, Ad& ad);

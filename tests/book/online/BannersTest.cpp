@@ -82,6 +82,7 @@ TEST_F(Banners, TakeTheDefaultsPlaceAndComeInTurn) {
                 Each(Pair("Menu/imagen_menu_bannerdefault_ipad.jpg", PLXConstants::googlePlayDeveloperPage)));
 
     MainThread::runUntilIdle();
+    manager.processResponseFailed();  // With banners at hand, the default stays away.
     const auto all = Pair(manager.getBannersFolder() + "all.jpg", PLXConstants::appStoreDeveloperPage);
     const auto owl = Pair(manager.getBannersFolder() + "owl.jpg", "https://example.org/owl?pid=vantry_Menu");
     EXPECT_THAT(nextFour(), ElementsAre(all, all, owl, owl));
@@ -116,6 +117,9 @@ TEST_F(Banners, RemovingTheDownloadsSparesThePackagedOne) {
     set.addDefaultImage();
     set.removeLocalInfo();
     EXPECT_TRUE(std::filesystem::exists(packaged));
+
+    set.createImagesContainer();
+    EXPECT_EQ(set.getImagesAmount(), 0);
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ TEST_F(RemoteAdPage, ShowsAPictureThatWasReplacedDuringTheRunAtTheNextVisit) {
     publishAd("owl", 2, picture(50, 50));
     PLXRemoteAdsManager::getInstance()->start(&bookModel());
     MainThread::runUntilIdle();
+    PLXRemoteAdsManager::destroyInstance();  // which leaves it as it is
     EXPECT_EQ(pictureWidth(), 50);
+    EXPECT_EQ(PLXRemoteAdsManager::getInstance()->getAdModelForSlot("slot1")->getLinks().back(), "allapps");
 }
 
 class CampaignAdPage : public Online {

@@ -58,4 +58,8 @@ void credits_p1::onTouchEnded(Touch* touch, Event* event) {
     if (textHolder) scroller().onTouchEnded(touch, event);
 }
 
+void credits_p1::onTouchCancelled(Touch* touch, Event* event) {
+    if (textHolder) scroller().onTouchCancelled(touch, event);
+}
+
 }  // namespace vantry

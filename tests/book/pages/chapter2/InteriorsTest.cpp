@@ -15,7 +15,6 @@ TEST_P(Interior, CanBeLeftEitherWayInTheMiddleOfItsBeat) {
     for (const int direction : {1, -1}) {
         auto book = Book::openAt("chapter2", page, {device});
         EXPECT_EQ(book.pageClass(), fmt::format("chapter2_p{}", page));
-        book.allowMissing(fmt::format("_p{}_", page + direction));  // The neighbour answers for itself.
         book.tap(book.center());
         book.wait(1);
         direction > 0 ? book.turnForward() : book.turnBack();
@@ -24,7 +23,7 @@ TEST_P(Interior, CanBeLeftEitherWayInTheMiddleOfItsBeat) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Chapter2, Interior,
-                         testing::Combine(Values(2, 3, 10, 11, 12, 13, 15, 16), bothDevices));
+                         testing::Combine(Values(2, 3, 10, 11, 12, 13, 15, 16, 27), bothDevices));
 
 TEST(HallClock, SwingsOnAndStrikesThreeOnce) {
     auto book = Book::enterAt("chapter2", 2);

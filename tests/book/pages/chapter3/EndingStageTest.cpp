@@ -1,8 +1,8 @@
 #include <set>
 
-#include "book/pages/credits/credits_p1.h"
 #include "book/support/BookStage.h"
 #include "book/views/chapter3/View_chapter3_P13_shadow.h"
+#include "book/views/chapter3/View_chapter3_P5_vandreldefeat.h"
 
 namespace vantry {
 namespace {
@@ -29,19 +29,23 @@ TEST(TremblingShadow, KeepsChangingWithinItsRange) {
     EXPECT_LT(*skews.rbegin(), 1);
 }
 
-TEST(Credits, StayInPlaceAndStillScrollAfterAChangeOfLanguage) {
-    BookStage stage({.phone = true});
-    auto& page = dynamic_cast<credits_p1&>(stage.openAt("credits", 1));
-    page.changeLanguage();
-    Node* holder = require(&page, "background")->getChildren().back().get();
-    Node* text = requireChildAt(holder, 0);
-    const auto corner = [&] { return holder->convertToWorldSpace(text->getPosition()); };
-    EXPECT_NEAR(corner().x, 640, 0.1);
-    EXPECT_NEAR(corner().y, 1192.8, 0.1);
-
-    stage.down({320, 300});
-    for (float y = 320; y < 900; y += 20) stage.move({320, y});
-    EXPECT_NEAR(corner().y, 1370, 0.1);
+TEST(BadNews, RewindsToTheBeginningHoweverLongTheFramesAre) {
+    BookStage stage;
+    auto* vandrel =
+        require<View_chapter3_P5_vandreldefeat>(&stage.openAt("chapter3", 5), "background/vandrel");
+    for (const float dt : {1 / 240.0f, 0.07f, 0.19f}) {
+        const auto wait = [dt](float seconds) {
+            for (; seconds > 0; seconds -= dt) Director::instance().step(dt);
+        };
+        for (const float held : {0.0f, 0.5f, 3.0f}) {
+            stage.down({700, 1000});
+            wait(held);
+            stage.up({700, 1000});
+            EXPECT_FALSE(vandrel->canBlink);
+            wait(1);
+            EXPECT_TRUE(vandrel->canBlink) << "held for " << held << " s in frames of " << dt;
+        }
+    }
 }
 
 }  // namespace

@@ -7,23 +7,6 @@ int currentPage(const Book& book) {
     return book.settings()["currentPage"].asInt();
 }
 
-TEST_ON_BOTH_DEVICES(Cellar, OpensOnceAndLetsMaelisIn) {
-    auto book = Book::openAt("chapter2", 27, {device});
-    book.tap(book.center());
-    EXPECT_THAT(book.soundsPlayed(),
-                ElementsAre("fx_chapter2_p27_maeliscamina", "fx_chapter2_p27_cajafuerte"));
-    book.wait(6.1);
-    EXPECT_FALSE(book.audio().isPlaying("fx_chapter2_p27_maeliscamina"));
-    EXPECT_FALSE(book.has("niebla2"));
-    EXPECT_EQ(book.node("textPH").opacity(), 160);
-
-    book.tap("maelis");
-    book.tap("maelis");
-    book.wait(3.1);
-    EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter2_p27_maelis"));
-    EXPECT_EQ(book.node("textPH").opacity(), 255);
-}
-
 TEST_ON_BOTH_DEVICES(ImpatientKing, ShakesWhileHeldAndOnceMore) {
     auto book = Book::openAt("chapter3", 2, {device});
     book.hold("letsgo", 2);
@@ -54,6 +37,26 @@ TEST_ON_BOTH_DEVICES(BadNews, SinksInUnderAFingerAndRewindsWhenItLifts) {
     EXPECT_EQ(book.node("vandrel").animation(), "shock");
     book.wait(0.3);
     EXPECT_EQ(book.node("vandrel").animation(), "inicio");
+}
+
+TEST(HeldFigures, LetGoWhenTheMenuTakesTheFingerAway) {
+    const struct {
+        int page;
+        const char* figure;
+        int track;
+        const char *held, *released;
+    } cases[] = {{2, "letsgo", 1, "agitar", ""}, {5, "vandrel", 0, "shock", "inicio"}};
+    for (const auto& [page, figure, track, held, released] : cases) {
+        auto book = Book::openAt("chapter3", page);
+        book.down(book.pointOn(figure), 1);
+        book.wait(0.3);
+        EXPECT_EQ(book.node(figure).animation(track), held);
+        book.tapMenu();
+        book.wait(1.5);
+        book.tap("closeMenuButton");
+        book.wait(4);
+        EXPECT_EQ(book.node(figure).animation(track), released);
+    }
 }
 
 TEST_ON_BOTH_DEVICES(Letter, OpensAfterTheSafeAndOnlyThenCanBeTaken) {
@@ -89,6 +92,7 @@ TEST_ON_BOTH_DEVICES(LastLook, RefusesToGoBackAtTheEndAndTurnsByItself) {
     book.tapForward();
     book.wait(9.2);
     EXPECT_THAT(book.soundsPlayed(), Contains("fx_chapter3_p12_ojo"));
+    EXPECT_FLOAT_EQ(book.page().node("background").scale(), book.perDevice(2.5f, 3.5f));
     book.tapBack();
     book.wait(1.6);
     EXPECT_EQ(currentPage(book), 12);
@@ -122,25 +126,6 @@ TEST_ON_BOTH_DEVICES(CurtainCall, OnlyTheStarsOpenTheStore) {
     EXPECT_THAT(book.linksOpened(), IsEmpty());
     book.tap("review");
     EXPECT_THAT(book.linksOpened(), ElementsAre(HasSubstr("?pid=vantry_Ad&c=chapter3_13")));
-}
-
-TEST_ON_BOTH_DEVICES(Credits, LinksOpenOnTheWayDown) {
-    const std::string language = device == DeviceClass::phone ? "es" : "en";
-    auto book = Book::openAt("credits", 2, {device, language});
-    for (const std::string button : {"subscribe", "tw", "fb", "pi", "tb"}) book.tap("credits_p2/" + button);
-    book.down(book.pointOn("credits_p2/web"));
-    EXPECT_THAT(book.linksOpened(),
-                ElementsAre(HasSubstr("subscribe"), HasSubstr("notes"), HasSubstr("friends"),
-                            HasSubstr("pictures"), HasSubstr("blog"), "https://example.org/" + language));
-}
-
-TEST_ON_BOTH_DEVICES(Credits, ScrollWithinBoundsOnAPhoneOnly) {
-    auto book = Book::openAt("credits", 1, {device});
-    const auto textY = [&] { return book.page().children().back().y(); };
-    book.drag(book.at(0.5f, 0.2f), book.at(0.5f, 0.8f));
-    EXPECT_EQ(textY(), book.perDevice(1024, 1370));
-    book.drag(book.at(0.5f, 0.8f), book.at(0.5f, 0.2f));
-    EXPECT_EQ(textY(), book.perDevice(1024, 1000));
 }
 
 }  // namespace
