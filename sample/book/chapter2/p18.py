@@ -7,7 +7,7 @@ from sample.props.outdoors import cloud, cobbles, sky, skyline, tree
 WATER = DAY.zenith.lighter(0.55)
 STONE = DAY.plane(2.1)
 SPRAY = emitter(flat(circle(0, 0, 26), WHITE), rate=26, life=1.5, lifeVariance=0.3, angleVariance=24, speed=250,
-                speedVariance=40, gravity=(0, -480), startSize=11, startSizeVariance=4, startColor=WATER.lighter(0.7))
+                speedVariance=40, gravity=(0, -480), startSize=15, startSizeVariance=4, startColor=DAY.zenith)
 
 
 def bowl(reach):
@@ -54,7 +54,7 @@ def square(p):
         sky(DAY, 650), cloud(DAY.light, 440, 8).at(1170, 1500), skyline(DAY, 0, 700, 1.1, lit=0.2, seed=18),
         tree(DAY.mid, 1050, leaves, seed=2).at(-90, 440), tree(DAY.mid, 1050, leaves, seed=7).at(1540, 440),
         cobbles(DAY, 460, 1.1), flat(ellipse(768, 366, 620, 44), STONE.alpha(0.4)),
-        fountain().at(768, 390), pigeon(DAY.plane(2.6)).at(530, 902, 0.9), pigeon(grey).at(420, 200, 1.2),
+        fountain().at(768, 390), pigeon(DAY.plane(2.6)).at(1000, 902, 0.9, flip=True), pigeon(grey).at(420, 200, 1.2),
         pigeon(PAPER).at(690, 160, 1.3, flip=True), pigeon(grey).at(1120, 220, 1.1, -24))
     background.particles("spray", SPRAY, on=(768, 1416))
     p.text("The fountain pours for rich and poor alike. The pigeons got there first.",
