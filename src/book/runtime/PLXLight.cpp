@@ -33,13 +33,6 @@ SheetPlacement placementOf(const Node* node) {
             frame.rotated ? Vec2{margin.y, margin.x} : Vec2{margin.x, trimmed.y - margin.y}};
 }
 
-void setPlacement(Node* node, const SheetPlacement& placement) {
-    PLXShaders::setUniform(node, "u_spritePosInSheet", placement.position);
-    PLXShaders::setUniform(node, "u_spriteSizeRelToSheet", placement.relativeSize);
-    PLXShaders::setUniform(node, "u_spriteRotated", placement.rotated ? 1 : 0);
-    PLXShaders::setUniform(node, "u_spriteOffset", placement.offset);
-}
-
 }  // namespace
 
 bool PLXLight::initWithNormalMap(Node* node, const std::string& normalMapFile) {
@@ -57,8 +50,16 @@ bool PLXLight::initWithNormalMap(Node* node, const std::string& normalMapFile) {
     setLightCutoffRadius(node, isSpine ? 15000 : 700);
     setLightHalfRadius(node, 0.5f);
     setLightPos(node, size.center(), isSpine ? 1000 : 400);
-    setPlacement(node, placementOf(node));
+    setSheetPlacement(*static_cast<Drawable*>(node)->getProgramState(), node);
     return true;
+}
+
+void PLXLight::setSheetPlacement(ProgramState& state, const Node* node) {
+    const SheetPlacement placement = placementOf(node);
+    state.setUniform("u_spritePosInSheet", placement.position);
+    state.setUniform("u_spriteSizeRelToSheet", placement.relativeSize);
+    state.setUniform("u_spriteRotated", placement.rotated ? 1 : 0);
+    state.setUniform("u_spriteOffset", placement.offset);
 }
 
 void PLXLight::setLightPos(Node* node, Vec2 position, float height) {

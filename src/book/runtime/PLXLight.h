@@ -8,6 +8,7 @@
 namespace vantry {
 
 class Node;
+class ProgramState;
 
 /// A point light on a sprite or a skeleton, shaded through a normal map. The setters follow an `init`.
 class PLXLight {
@@ -25,6 +26,9 @@ public:
     static void setLightCutoffRadius(Node* node, float radius);
     /// The fraction of that distance at which half of it is left.
     static void setLightHalfRadius(Node* node, float fraction);
+
+    /// Tells a lighting program where the node's picture lies in its texture.
+    static void setSheetPlacement(ProgramState& state, const Node* node);
 };
 
 }  // namespace vantry
