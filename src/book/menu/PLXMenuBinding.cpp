@@ -11,9 +11,9 @@ namespace {
 
 using Loaders = std::map<std::string, void (PLXMenu::*)(const std::string&)>;
 
-/// Takes the nodes by value, since a loader may add a stand-in beside them.
-void loadEach(PLXMenu& menu, Node::Children nodes, const Loaders& loaders) {
-    for (const auto& node : nodes) {
+/// Walks a copy, since a loader may add a stand-in beside them.
+void loadEach(PLXMenu& menu, const Node::Children& nodes, const Loaders& loaders) {
+    for (const auto& node : Node::Children(nodes)) {
         if (const auto loader = loaders.find(node->getName()); loader != loaders.end()) {
             (menu.*loader->second)(loader->first);
         }

@@ -37,7 +37,6 @@ public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
-    Vec2 getGravity() const { return gravity; }
     void setGravity(Vec2 newGravity) { gravity = newGravity; }
     /// The world's seconds per second of the scene; 0 holds it still.
     float getSpeed() const { return speed; }

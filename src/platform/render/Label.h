@@ -19,7 +19,6 @@ public:
     void setString(std::string newText);
     /// False when the file is missing or no font; the system's font then takes its place.
     bool setFontFile(const std::string& file);
-    float getFontSize() const { return style.fontSize; }
     void setFontSize(float points);
     /// Lines wrap at the width. A side of 0 is as long as the text needs.
     void setDimensions(Size dimensions);

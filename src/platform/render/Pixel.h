@@ -20,6 +20,7 @@ struct Pixel {
     static constexpr Pixel from(const ColorF& color) {
         const float alpha = 255 * std::clamp(color.a, 0.0f, 1.0f);
         const auto scaled = [alpha](float channel) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every particle.
             return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * alpha + 0.5f);
         };
         return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(1)};

@@ -28,7 +28,6 @@ public:
 
     float getAnimationInterval() const { return animationInterval; }
     void setAnimationInterval(float seconds) { animationInterval = seconds; }
-    bool isAnimating() const { return animating; }
     void startAnimation() { animating = true; }
     void stopAnimation() { animating = false; }
 

@@ -274,10 +274,6 @@ void Node::runAction(Action* action, int actionTag) {
     runAction(action);
 }
 
-void Node::stopAction(Action* action) {
-    Scheduler::instance().stopActions(*this, [action](const Action& other) { return &other == action; });
-}
-
 void Node::stopActionByTag(int actionTag) {
     Scheduler::instance().stopActions(*this,
                                       [actionTag](const Action& other) { return other.tag == actionTag; });

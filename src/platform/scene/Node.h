@@ -152,7 +152,6 @@ public:
 
     void runAction(Action* action);
     void runAction(Action* action, int actionTag);
-    void stopAction(Action* action);
     void stopActionByTag(int actionTag);
     void stopAllActions();
     bool hasRunningActions() const;

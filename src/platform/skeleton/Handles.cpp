@@ -25,10 +25,6 @@ TrackEntry TrackEntry::setEndTime(float seconds) const {
     return *this;
 }
 
-float TrackEntry::getTimeScale() const {
-    return playback ? playback->timeScale : 0;
-}
-
 TrackEntry TrackEntry::setTimeScale(float factor) const {
     if (playback) playback->timeScale = factor;
     return *this;

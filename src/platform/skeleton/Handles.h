@@ -31,7 +31,6 @@ public:
     float getEndTime() const;
     TrackEntry setEndTime(float seconds) const;
     /// 1 is the normal speed, 0 freezes.
-    float getTimeScale() const;
     TrackEntry setTimeScale(float factor) const;
 
     /// Called once, when the entry is replaced, its successor starts, or its only pass runs out; never for

@@ -71,10 +71,6 @@ void Skeleton::setMix(std::string_view from, std::string_view to, float seconds)
     if (first && second) state->mixes[{first, second}] = seconds;
 }
 
-bool Skeleton::hasAnimation(std::string_view animation) const {
-    return state->figure.getData().animations.contains(animation);
-}
-
 std::vector<std::string> Skeleton::getTrackAnimations() const {
     std::vector<std::string> names;
     for (const Track& track : state->tracks) {

@@ -34,7 +34,6 @@ public:
     TrackEntry queueAnimation(int track, std::string_view animation, bool loop);
     /// How long `to` takes to fade in when it follows `from` on a track. Other pairs cut.
     void setMix(std::string_view from, std::string_view to, float seconds);
-    bool hasAnimation(std::string_view animation) const;
     /// The name of the animation on each track that has been used; empty where there is none now.
     std::vector<std::string> getTrackAnimations() const;
 

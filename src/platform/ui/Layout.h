@@ -14,7 +14,6 @@ public:
     std::string getDescription() const override { return "Layout"; }
 
     /// Clips by the scissor rectangle, so to the upright box around the layout.
-    bool isClippingEnabled() const { return clipping; }
     void setClippingEnabled(bool clips) { clipping = clips; }
 
     virtual Type getLayoutType() const { return type; }

@@ -83,11 +83,7 @@ void Widget::onTouchCancelled(Touch* touch, Event*) {
 }
 
 void Widget::recordTouch(TouchPhase phase, const Touch& touch) {
-    switch (phase) {
-        case TouchPhase::began: touchPositions.began = touch.getLocation(); break;
-        case TouchPhase::moved: touchPositions.moved = touch.getLocation(); break;
-        default: touchPositions.ended = touch.getLocation();
-    }
+    if (phase == TouchPhase::began) touchBeganPosition = touch.getLocation();
 }
 
 void Widget::propagate(TouchPhase phase, Touch* touch) {

@@ -36,9 +36,7 @@ public:
     /// Takes the highlight away for the rest of the touch.
     void withdrawPress();
 
-    Vec2 getTouchBeganPosition() const { return touchPositions.began; }
-    Vec2 getTouchMovedPosition() const { return touchPositions.moved; }
-    Vec2 getTouchEndedPosition() const { return touchPositions.ended; }
+    Vec2 getTouchBeganPosition() const { return touchBeganPosition; }
     bool contains(Vec2 worldPoint) const;
 
     virtual bool onTouchBegan(Touch* touch, Event* event);
@@ -78,9 +76,7 @@ private:
 
     TouchCallback touchCallback;
     GenericCallback genericCallback;
-    struct {
-        Vec2 began, moved, ended;
-    } touchPositions;
+    Vec2 touchBeganPosition;
     bool enabled = true;
     bool touchEnabled = false;
     bool propagatesTouches = true;

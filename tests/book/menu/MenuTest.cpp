@@ -54,7 +54,6 @@ void expectReadable(Book& book) {
     EXPECT_TRUE(isMenuShowing(book));
     closeMenu(book);
     book.forgetEvents();
-    book.allowMissing("");  // The neighbouring page is no concern of the menu's.
     book.swipeForward();
     book.finishTurning();
     EXPECT_THAT(transitions(book), ElementsAre("page-forward"));
@@ -279,6 +278,7 @@ TEST(Menu, MakesDoWithoutItsPicturesItsShaderOrAnyLanguage) {
     EXPECT_EQ(thumbnail(book, 6).image(), "mini_default_ipad");
     EXPECT_EQ(book.node("chapterImage/Sprite").image(), "chapterImage_default");
     EXPECT_THAT(book.missing(), ElementsAre("shader TextureBlur.fsh"));
+    book.allowMissing("TextureBlur.fsh");
     book.tap("nextLanguageButton");
     book.wait(5);
     closeMenu(book);

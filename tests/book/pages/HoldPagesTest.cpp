@@ -76,7 +76,6 @@ TEST_ON_BOTH_DEVICES(Fight, RisesUnderAHeldFingerAndDiesDownAfter) {
     EXPECT_EQ(book.audio().channel(fightSound).volume, 0);
     EXPECT_THAT(book.events("vibrate"), IsEmpty());
 
-    book.allowMissing("_p18_");
     book.turnBack();
     EXPECT_EQ(book.settings()["currentPage"].asInt(), 18);
 }

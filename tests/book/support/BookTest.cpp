@@ -13,7 +13,6 @@ TEST_ON_BOTH_DEVICES(Harness, KeepsThePagesTimeAcrossTurns) {
     book.waitUntilUncovered();
     EXPECT_FALSE(book.has("black"));
 
-    book.allowMissing("");  // Where the turn leads is no matter here.
     book.swipeBack();
     book.finishTurning();
     EXPECT_NE(book.pageClass(), "portadilla");

@@ -58,7 +58,7 @@ void chapter2_p5::setupPhysics() {
 }
 
 RefPtr<PLXDraggableCustom> chapter2_p5::makeDraggable(Node* node, const std::string& bodyName) {
-    const RefPtr<PLXDraggableCustom> draggable =
+    RefPtr<PLXDraggableCustom> draggable =
         PLXDraggableCustom::create(node, bodyName, getScene(), forceFactor, touchPriority);
     if (draggable) draggable->getPhysicsBody()->setMass(bodyMass);
     return draggable;

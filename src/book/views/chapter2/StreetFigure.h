@@ -9,7 +9,7 @@ namespace vantry {
 class StreetFigure : public ElementView, public PLXParallaxChild {
 public:
     /// Entering does not build the figure, so it must not take it away either.
-    void onEnter() override { Node::onEnter(); }
+    void onEnter() override { Node::onEnter(); }  // NOLINT(bugprone-parent-virtual-call)
 
 protected:
     /// Adds the skeleton of that name, at rest. Returns the entry of its idle animation.

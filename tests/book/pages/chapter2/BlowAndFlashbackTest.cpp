@@ -134,7 +134,6 @@ TEST_ON_BOTH_DEVICES(Flashback, RipplesTheTextAndCanBeLeftMeanwhile) {
     EXPECT_EQ(distortion(), 0);
 
     book.wait(15.5);
-    book.allowMissing("_p25_");
     book.turnBack();
     book.wait(3);
     EXPECT_EQ(book.settings()["currentPage"].asInt(), 25);

@@ -107,7 +107,6 @@ TEST(DriveIn, TheFirstTouchStartsItOnceAndTheHorseAnswersTapsOnItsHead) {
         EXPECT_THAT(book.soundsPlayed(), ElementsAre(neigh));
         book.wait(3);
     }
-    book.allowMissing("_p6_");
     book.turnBack();
     EXPECT_EQ(currentPage(book), 6);
 }

@@ -55,7 +55,6 @@ TEST_ON_BOTH_DEVICES(Coins, StayOnTheScreenAndKeepThePageFromTurning) {
     EXPECT_GT(book.node("coin1").x(), book.perDevice(115, 63));
     EXPECT_THAT(book.soundsPlayed(), IsEmpty());
 
-    book.allowMissing("_p6_");  // The neighbour has its own tests.
     book.drag(book.at(0.85f, 0.2f), book.at(0.15f, 0.2f), 0.2);
     EXPECT_EQ(book.settings()["currentPage"].asInt(), 6);
 }
@@ -72,7 +71,6 @@ TEST(Coins, LeaveTheSackWhereItIsDrawn) {
     auto book = Book::openAt("chapter2", 5);
     book.drag(book.at(0.28f, 0.63f), book.at(0.6f, 0.8f));
     EXPECT_THAT(book.node("background").position(), IsAt(768, 1024));
-    book.allowMissing("_p4_");
     book.turnBack();
     EXPECT_EQ(book.settings()["currentPage"].asInt(), 4);
 }

@@ -99,7 +99,6 @@ TEST_ON_BOTH_DEVICES(CrowdedStreet, SwipesPanItAndTurnOnlyAtItsEnds) {
     EXPECT_EQ(currentPage(book), 17) << "that swipe began in the middle";
 
     panTo(book, book.perDevice(-4.0f, -10.7f) * halfScreen(book));
-    book.allowMissing("_p18_");
     book.swipeForward();
     book.finishTurning();
     EXPECT_EQ(currentPage(book), 18);
@@ -140,7 +139,6 @@ TEST(CrowdedStreet, NeitherACancelledTouchNorAMoveOfNoDurationBlocksTheArrows) {
 
     book.tapForward();
     book.wait(4);
-    book.allowMissing("_p18_");
     book.turnForward();
     EXPECT_EQ(currentPage(book), 18);
 }

@@ -29,7 +29,6 @@ TEST_ON_BOTH_DEVICES(FogPages, CanBeLeftBackwards) {
                                         {"chapter2", 29},
                                         {"chapter3", 11}}) {
         auto book = Book::openAt(chapter, page, {device});
-        for (const char* neighbour : {"_p22_", "_p28_"}) book.allowMissing(neighbour);
         book.swipeBack();
         EXPECT_EQ(pageNumber(book), page - 1);
     }
@@ -61,7 +60,6 @@ TEST_ON_BOTH_DEVICES(Portrait, WakesAtTheFirstTouchOnly) {
     book.wait(0.4);
     EXPECT_NE(figure(book, "maelis").box().size, awake.size);
     book.tapForward();
-    book.allowMissing("_p22_");
     EXPECT_EQ(pageNumber(book), 22);
 }
 
@@ -122,7 +120,6 @@ TEST_ON_BOTH_DEVICES(Smog, ShowsTheTextWhileHeldAndBrieflyForATap) {
     EXPECT_NEAR(opacityAfter(0.52), 130, 6);
     EXPECT_EQ(opacityAfter(1.1), 0);
     book.tapForward();
-    book.allowMissing("_p25_");
     EXPECT_EQ(pageNumber(book), 25);
 }
 
@@ -206,7 +203,6 @@ TEST(Homecoming, AFinaleThatEndsDuringATurnBackLeavesTheMusicAlone) {
     book.tapForward();
     book.wait(6.7);
     book.turnBack();
-    book.allowMissing("_p28_");
     EXPECT_EQ(pageNumber(book), 28);
     EXPECT_NE(book.audio().musicParameter("track"), 0);
 }

@@ -1,0 +1,108 @@
+#include "book/support/AlteredBook.h"
+#include "book/support/BookStage.h"
+
+namespace vantry {
+namespace {
+
+TEST_ON_BOTH_DEVICES(StartUp, TheIntroFadesIntoTheFirstPage) {
+    auto book = Book::launch({device});
+    EXPECT_EQ(book.screen(), book.perDevice(Size{1536, 2048}, Size{640, 1136}));
+    EXPECT_THAT(book.pluginCalls(),
+                ElementsAre("Social.init", "Analytics.init", "Push.init", _, _, "Push.sendTag"));
+
+    book.tap(book.center());
+    book.wait(1.9);
+    EXPECT_EQ(book.pageClass(), "PLXVideoIntro");
+    book.wait(0.3);
+    EXPECT_EQ(book.pageClass(), "cover_p1");
+    const Value fade = book.events("transition").at(0);
+    EXPECT_EQ(fade["style"].asString(), "fade");
+    EXPECT_EQ(fade["seconds"].asFloat(), 1.5f);
+    EXPECT_FALSE(book.node("leftButton").visible());
+
+    book.waitUntil(2.5);
+    EXPECT_NEAR(book.node("black").opacity(), 128, 2);
+    book.waitUntil(4.6);
+    EXPECT_FALSE(book.has("black"));
+}
+
+TEST(StartUp, SevenInchesMakeATabletAndTheHeightPicksTheResolution) {
+    const AlteredBook sample;
+    const struct {
+        const char* screen;
+        float designWidth;
+        const char* folder;
+    } cases[] = {
+        {"360x480@100", 640, "resources-1x"},    {"360x481@100", 640, "resources-2x"},
+        {"640x1136@326", 640, "resources-2x"},   {"640x1137@326", 640, "resources-3x"},
+        {"420x560@100", 1536, "resources-2x"},   {"1536x2046@264", 1536, "resources-3x"},
+        {"1536x2047@264", 1536, "resources-4x"},
+    };
+    for (const auto& [screen, designWidth, folder] : cases) {
+        // The one picture that the intro shows exists in the right folder only.
+        const auto picture = std::filesystem::path(sample.folder()) / "Images/blackSolid.jpg";
+        const auto moved = picture.parent_path() / folder / picture.filename();
+        std::filesystem::create_directory(moved.parent_path());
+        std::filesystem::rename(picture, moved);
+
+        auto book = Book::launch({.assets = sample.folder(), .arguments = {"--screen", screen}});
+        EXPECT_EQ(book.screen().width, designWidth) << screen;
+        EXPECT_THAT(book.missing(), IsEmpty()) << screen;
+        std::filesystem::rename(moved, picture);
+    }
+}
+
+TEST(StartUp, AnIntroThatCannotBePlayedGoesOnToTheBook) {
+    const AlteredBook altered;
+    altered.replace("Video/Intro 750x1334.mp4", "no video");
+    auto book = Book::launch({.assets = altered.folder()});
+    book.allowMissing("Intro");
+    book.wait(0.1);
+    EXPECT_EQ(book.pageClass(), "cover_p1");
+}
+
+TEST(StartUp, AnUnusableBookEndsWithALineThatNamesTheFile) {
+    const auto launchWithout = [](const std::string& removed) {
+        const AlteredBook altered;
+        altered.remove(removed);
+        BookStage stage({.assets = altered.folder()});
+        stage.wait(3);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(launchWithout("Plist/BookModel-ipad.plist"), ExitedWithCode(1), "BookModel-ipad.plist\n$");
+    EXPECT_EXIT(launchWithout("PLX/escenas"), ExitedWithCode(1), "NotFoundPage.csb\n$");
+}
+
+/// Starts the book on the same data again and again, and tells at which starts it asked for a rating.
+std::vector<int> startsThatAskForARating(const char* answer, BookOptions options = {}) {
+    const TempFolder data;
+    options.data = data.path();
+    std::vector<int> asked;
+    for (int start = 1; start <= 4; ++start) {
+        auto book = Book::open(options);
+        if (book.history("alert").empty()) continue;
+        asked.push_back(start);
+
+        book.forgetEvents();
+        book.answer(answer);
+        const bool accepted = answer == std::string("positive");
+        EXPECT_THAT(book.linksOpened(),
+                    Conditional(accepted, ElementsAre(EndsWith("?pid=vantry_Ad&c=cover_1")), IsEmpty()));
+        EXPECT_THAT(book.pluginCalls(), Conditional(accepted, ElementsAre("Analytics.logEvent"), IsEmpty()));
+    }
+    return asked;
+}
+
+TEST(Rating, IsAskedAtTheSecondStartAndOnceMoreIfDeclined) {
+    EXPECT_THAT(startsThatAskForARating("negative"), ElementsAre(2, 3));
+    EXPECT_THAT(startsThatAskForARating("positive", {.language = "de"}), ElementsAre(2));
+}
+
+TEST(Rating, IsSkippedWithoutItsTexts) {
+    const AlteredBook altered;
+    altered.replace("Plist/LabelStrings.plist", "");
+    EXPECT_THAT(startsThatAskForARating("positive", {.assets = altered.folder()}), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vantry
