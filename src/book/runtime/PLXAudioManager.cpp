@@ -19,6 +19,7 @@ namespace {
 constexpr std::size_t memoryPoolSize = 40 * 1024 * 1024;
 constexpr int musicChannels = 16;
 constexpr int effectChannels = 10;
+constexpr int stepsBeforeAPlay = 2;
 constexpr float resumedMusicVolume = 0.1f;
 constexpr auto groupFadeLength = static_cast<FMOD::DSPClock>(1.5 * FMOD::sampleRate);
 
@@ -58,14 +59,21 @@ PLXAudioManager* PLXAudioManager::sharedPLXAudioManager(bool startMuted) {
 
 // This runs inside the hub's constructor, so it cannot ask the hub for anything.
 PLXAudioManager::PLXAudioManager(bool startMuted) {
-    FMOD::useMemoryPool(memoryPool);
-    studioSystem = FMOD::Studio::System::create(musicChannels);
+    startStudio();
     isObbCreated = Settings::instance().getBool("isObbCreated");
     if (isObbCreated) basePath = Settings::instance().getString("MountedPath") + "/";
     startMusic();
     startEffects();
     musicInstance.setVolume(startMuted ? 0 : normalMusicVolume);
     logLine("Audio Manager initialized");
+}
+
+void PLXAudioManager::startStudio() {
+    FMOD::useMemoryPool(memoryPool);
+    studioSystem = FMOD::Studio::System::create(FMOD::headerVersion);
+    FMOD::setDebugLevel(FMOD::DebugLevel::none);
+    studioSystem.getLowLevelSystem().setSoftwareFormat(FMOD::sampleRate, FMOD::SpeakerMode::stereo, 0);
+    studioSystem.initialize(musicChannels);
 }
 
 void PLXAudioManager::startMusic() {
@@ -252,7 +260,7 @@ FMOD::Channel PLXAudioManager::playFX(FMOD::Sound sound, FXKind kind) {
         fxSystem.update();
         return ambientChannel;
     }
-    fxSystem.update();
+    for (int step = 0; step < stepsBeforeAPlay; ++step) fxSystem.update();
     const FMOD::Channel channel = fxSystem.playSound(sound);
     channel.setChannelGroup(kind == FXKind::general ? generalGroup : otherGroup);
     return channel;
@@ -274,7 +282,8 @@ void PLXAudioManager::playInterfaceFX(const std::string& name) {
 }
 
 void PLXAudioManager::playTurnPageFX(int direction) {
-    SimpleAudioEngine::instance().playEffect(direction == 0 ? turnPageForwardPath : turnPageBackPath);
+    const std::string& path = direction == 0 ? turnPageForwardPath : turnPageBackPath;
+    SimpleAudioEngine::instance().playEffect(path, /*loop=*/false, /*pitch=*/1, /*pan=*/0, /*gain=*/1);
 }
 
 void PLXAudioManager::pauseAllFX() {
@@ -307,6 +316,7 @@ void PLXAudioManager::stopAmbientFX() {
 
 void PLXAudioManager::stopGeneralFX() {
     for (const FMOD::Channel channel : generalGroup.getChannels()) {
+        fxSystem.update();
         const FMOD::Sound sound = channel.getCurrentSound();
         channel.stop();
         sound.release();

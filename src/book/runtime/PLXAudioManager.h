@@ -101,6 +101,7 @@ private:
 
     explicit PLXAudioManager(bool startMuted);
 
+    void startStudio();
     void startMusic();
     void startEffects();
     std::string assetPath(const std::string& path) const;

@@ -69,7 +69,8 @@ void Mixer::removeSound(Sound sound) {
 
 Voice* Mixer::play(System system, Sound sound) {
     const Clip* clip = find(sound);
-    if (!clip || !find(system)) return nullptr;
+    const Allotment* allotment = find(system);
+    if (!clip || !allotment || allotment->channelCount == 0) return nullptr;
     makeRoomIn(system);
     return &voices.emplace_back(Channel(++lastId), system, sound, *clip);
 }
@@ -85,7 +86,7 @@ void Mixer::makeRoomIn(System system) {
     if (weakest && busy >= find(system)->channelCount) weakest->stop();
 }
 
-const Mixer::Allotment* Mixer::find(System system) const {
+Mixer::Allotment* Mixer::find(System system) {
     return lookUp(systems, system);
 }
 

@@ -62,11 +62,11 @@ public:
     ChannelGroup addGroup(std::string name);
     Sound addSound(Clip clip);
     void removeSound(Sound sound);
-    /// Null when the system or the sound is not there.
+    /// Null when the system or the sound is not there, or the system has no channels.
     Voice* play(System system, Sound sound);
 
     /// Null for a handle that stands for nothing, or for nothing any more.
-    const Allotment* find(System system) const;
+    Allotment* find(System system);
     Group* find(ChannelGroup group);
     Clip* find(Sound sound);
     Voice* find(Channel channel);

@@ -16,7 +16,9 @@ Frame interpolate(const std::array<Frame, 4>& frames, float t) {
 }  // namespace
 
 Resampler::Resampler(const Clip& clip)
-    : file(clip.path), looping(clip.looping), step(static_cast<double>(file.getSampleRate()) / sampleRate) {}
+    : file(clip.path),
+      looping(clip.looping),
+      step(static_cast<double>(file.getSampleRate()) * clip.pitch / sampleRate) {}
 
 std::optional<Frame> Resampler::read() {
     for (; phase >= 1; --phase) slideWindow();

@@ -16,10 +16,16 @@ void SimpleAudioEngine::preloadEffect(const std::string& path) {
     if (!effects.contains(path)) effects[path] = system.createStream(path);
 }
 
-void SimpleAudioEngine::playEffect(const std::string& path) {
+void SimpleAudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
     preloadEffect(path);
+    const FMOD::Sound sound = effects[path];
+    sound.setLooping(loop);
+    sound.setPitch(pitch);
     system.update();
-    system.playSound(effects[path]);
+
+    const FMOD::Channel channel = system.playSound(sound);
+    channel.setPan(pan);
+    channel.setVolume(gain);
 }
 
 }  // namespace vantry

@@ -16,8 +16,7 @@ public:
 
     /// Looks at the file now, so that its first play does not have to.
     void preloadEffect(const std::string& path);
-    /// Once, at its own pitch, in the centre and at full gain.
-    void playEffect(const std::string& path);
+    void playEffect(const std::string& path, bool loop, float pitch, float pan, float gain);
 
 private:
     FMOD::System system;

@@ -11,6 +11,10 @@ void Sound::setLooping(bool looping) const {
     Mixer::with(*this, [&](Clip& clip) { clip.looping = looping; });
 }
 
+void Sound::setPitch(float pitch) const {
+    if (pitch > 0) Mixer::with(*this, [&](Clip& clip) { clip.pitch = pitch; });
+}
+
 void Sound::release() const {
     Mixer::lock()->removeSound(*this);
 }

@@ -32,6 +32,8 @@ public:
 
     /// For the plays that follow.
     void setLooping(bool looping) const;
+    /// Likewise. Above 0; 2 is an octave higher and twice as quick.
+    void setPitch(float pitch) const;
     /// Stops the channels that play it, and forgets it.
     void release() const;
 };

@@ -16,6 +16,7 @@ struct Clip {
     std::string path;
     double seconds = 0;
     bool looping = false;
+    float pitch = 1;
 
     /// Finds the file and reads its header. Reports one that is missing or not a sound.
     static std::optional<Clip> find(const std::string& name);

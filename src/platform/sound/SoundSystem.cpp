@@ -1,9 +1,21 @@
 #include "platform/sound/SoundSystem.h"
 
+#include <atomic>
+
 #include "platform/base/Journal.h"
+#include "platform/base/Log.h"
 #include "platform/sound/Mixer.h"
 
 namespace vantry::FMOD {
+namespace {
+
+std::atomic<DebugLevel> debugLevel = DebugLevel::none;
+
+}  // namespace
+
+void setDebugLevel(DebugLevel level) {
+    debugLevel = level;
+}
 
 void ChannelGroup::setPaused(bool paused) const {
     Mixer::with(*this, [&](Mixer::Group& group) { group.paused = paused; });
@@ -37,6 +49,10 @@ System System::create(int channelCount) {
     return Mixer::lock()->addSystem({.channelCount = channelCount, .listed = true});
 }
 
+bool System::setSoftwareFormat(int rate, SpeakerMode speakers, int rawSpeakerCount) const {
+    return *this && rate == sampleRate && speakers == SpeakerMode::stereo && rawSpeakerCount == 0;
+}
+
 Sound System::createStream(const std::string& path) const {
     const std::optional<Clip> clip = *this ? Clip::find(path) : std::nullopt;
     return clip ? Mixer::lock()->addSound(*clip) : Sound();
@@ -53,7 +69,9 @@ Channel System::playSound(Sound sound) const {
         channel = voice->channel;
         file = voice->clip.path;
     }
-    if (channel) Journal::record("sound", {{"file", file}});
+    if (!channel) return {};
+    if (debugLevel == DebugLevel::plays) logLine("Playing %s", file.c_str());
+    Journal::record("sound", {{"file", file}});
     return channel;
 }
 

@@ -12,6 +12,15 @@ namespace vantry::FMOD {
 /// Everything is mixed in stereo at this rate, which is also the rate of the DSP clock.
 constexpr int sampleRate = 48000;
 
+/// Of these headers: 1.08.02.
+constexpr unsigned headerVersion = 0x00010802;
+
+enum class SpeakerMode { mono, stereo };
+
+/// What goes to the log besides missing files: nothing, or a line for every play.
+enum class DebugLevel { none, plays };
+void setDebugLevel(DebugLevel level);
+
 /// Frames mixed since the start.
 using DSPClock = std::uint64_t;
 
@@ -41,6 +50,8 @@ public:
     using Handle::Handle;
 
     static System create(int channelCount);
+    /// All systems share one mixer, so this is false for any format but the mixer's.
+    bool setSoftwareFormat(int rate, SpeakerMode speakers, int rawSpeakerCount) const;
 
     /// An MP3 or Ogg Vorbis file, found through `FileUtils`. Null, and reported, when it cannot be opened.
     Sound createStream(const std::string& path) const;

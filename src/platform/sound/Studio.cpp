@@ -84,9 +84,19 @@ EventInstance EventDescription::createInstance() const {
     });
 }
 
-System System::create(int channelCount) {
-    const FMOD::System channels = Mixer::lock()->addSystem({.channelCount = channelCount});
+System System::create(unsigned callersVersion) {
+    if (callersVersion != headerVersion) return {};
+    const FMOD::System channels = Mixer::lock()->addSystem({});
     return System(systems().add({channels}));
+}
+
+FMOD::System System::getLowLevelSystem() const {
+    return systems().with(id, [](const SystemState& system) { return system.channels; });
+}
+
+void System::initialize(int channelCount) const {
+    Mixer::with(getLowLevelSystem(),
+                [&](Mixer::Allotment& allotment) { allotment.channelCount = channelCount; });
 }
 
 Result System::loadBankFile(const std::string& path) const {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/base/Value.h"
-#include "platform/sound/Sound.h"
+#include "platform/sound/SoundSystem.h"
 
 /// Music: events that banks describe (docs/formats/bank.md) and parameters steer.
 namespace vantry::FMOD::Studio {
@@ -39,7 +39,12 @@ class System : public Handle {
 public:
     using Handle::Handle;
 
-    static System create(int channelCount);
+    /// Null for a caller that was built against another `headerVersion`.
+    static System create(unsigned callersVersion);
+    /// The system whose channels play the stems.
+    FMOD::System getLowLevelSystem() const;
+    /// Gives it those channels. Nothing plays before.
+    void initialize(int channelCount) const;
 
     /// The file is found through `FileUtils`. A bank that fails is reported and adds nothing.
     Result loadBankFile(const std::string& path) const;

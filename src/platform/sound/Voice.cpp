@@ -39,7 +39,7 @@ void Voice::mixInto(std::span<Frame> block, Surroundings surroundings) {
 
 void Voice::skip(double seconds, Surroundings surroundings) {
     if (!paused && !surroundings.paused) secondsPlayed += seconds;
-    if (!isPlaying() || (!clip.looping && secondsPlayed >= clip.seconds)) state = State::ended;
+    if (!isPlaying() || (!clip.looping && secondsPlayed * clip.pitch >= clip.seconds)) state = State::ended;
 }
 
 /// Panning turns the far speaker down and leaves the near one alone.

@@ -101,6 +101,21 @@ TEST_F(AudioManager, StopsAFadedGroupAfterASecondAndAHalf) {
     EXPECT_FALSE(channel.isPlaying());
 }
 
+TEST_F(AudioManager, TheEffectsFadeOutsLeaveEverySoundAsItIs) {
+    playOneOfEachKind();
+    audio().fadeOutAllFX();
+    audio().fadeOutAmbientFX();
+    audio().fadeOutGeneralFX();
+    Clock::advance(2);
+    EXPECT_THAT(channels("volume"), ElementsAre(Value(1.0), Value(1.0), Value(1.0)));
+}
+
+TEST_F(AudioManager, AFadeCanBeSteppedByHand) {
+    EXPECT_TRUE(audio().fadeMusicVolume(0.2f, 1, 0.4f, false));
+    EXPECT_FLOAT_EQ(audio().getMusicVolume(), 0.4f);
+    EXPECT_FALSE(audio().fadeMusicVolume(0.2f, 1, 0.4f, false));
+}
+
 TEST_F(AudioManager, FadesAtAFixedRateAndTellsOneFrameAfterArriving) {
     const struct {
         float from, to, duration, dt;

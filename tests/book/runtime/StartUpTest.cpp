@@ -73,6 +73,21 @@ TEST(StartUp, AnUnusableBookEndsWithALineThatNamesTheFile) {
     EXPECT_EXIT(launchWithout("PLX/escenas"), ExitedWithCode(1), "NotFoundPage.csb\n$");
 }
 
+TEST(StartUp, WritesTheBooksStateToTheLog) {
+    const auto book = Book::openAt("chapter1", 16, {.language = "es", .settings = {{"music", false}}});
+    EXPECT_THAT(book.log(),
+                AllOf(HasSubstr("\t- Book has 2 languages: en, es, \n"),
+                      HasSubstr("\t- Current chapter is 2 (chapter1)\n"), HasSubstr("\t- Music active: No\n"),
+                      HasSubstr("\t\t- chapter1 16/26\n\t\t- Text  chapter1_ipad_p16_es.png\n")));
+}
+
+TEST(Background, EndsTheAnalyticsSessionUntilTheReturn) {
+    auto book = Book::openAt("cover", 3);
+    book.background();
+    book.foreground();
+    EXPECT_THAT(book.pluginCalls(), ElementsAre("Analytics.endSession", "Analytics.startSession"));
+}
+
 /// Starts the book on the same data again and again, and tells at which starts it asked for a rating.
 std::vector<int> startsThatAskForARating(const char* answer, BookOptions options = {}) {
     const TempFolder data;

@@ -1,4 +1,6 @@
+#include "book/runtime/PLXAudioManager.h"
 #include "book/runtime/PLXTextPage.h"
+#include "book/runtime/Reader.h"
 #include "book/runtime/Require.h"
 #include "book/support/Book.h"
 #include "book/support/BookStage.h"
@@ -59,6 +61,29 @@ TEST_F(TextPage, ASharedTextSpansTheScreenAndKeepsItsPlaceInAnotherLanguage) {
     ASSERT_THAT(imagesIn(*holder), ElementsAre(EndsWith("text_00notFound_ipad.png")));
     EXPECT_THAT(holder->getChildren().front()->getPosition(), IsAt(10, 20));
     EXPECT_EQ(holder->getChildren().front()->getOpacity(), 99);
+}
+
+struct ListeningPage : PLXTextPage {
+    PLX_SCENE_CLASS(ListeningPage)
+    void fadeMusicDidEnd() override { ++fadesEnded; }
+    int fadesEnded = 0;
+};
+
+TEST_F(TextPage, BringsTheMusicUpOnEnteringAndHearsWhenItIsThere) {
+    stage.extraAssets.write("page.csb", sceneFile(R"({class_name: "ListeningPage"})"));
+    registerReaders<Reader<ListeningPage>>();
+    Reader<ListeningPage>::purge();  // the loader asks for a new one
+    Director::instance().replaceScene(hub().loadSceneNamed("page.csb"));
+    auto& entering = dynamic_cast<ListeningPage&>(*hub().currentPageNode);
+    EXPECT_FALSE(entering.isOnEnterFinished());
+
+    audio().changeMusicVolume(0);
+    stage.wait(0.4);
+    EXPECT_TRUE(entering.isOnEnterFinished());
+    EXPECT_EQ(entering.fadesEnded, 0);
+    stage.wait(0.2);
+    EXPECT_EQ(audio().getMusicVolume(), 0.5f);
+    EXPECT_EQ(entering.fadesEnded, 1);
 }
 
 TEST(Require, ReportsOnceWhichFileLacksWhichNodeAndGivesAStandIn) {

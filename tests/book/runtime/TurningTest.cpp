@@ -137,6 +137,16 @@ TEST(Turning, ARequestedTransitionHoldsForOneTurn) {
     EXPECT_THAT(stage.journal("sound"), SizeIs(1));
 }
 
+TEST(Turning, AFadeGoesThroughTheRequestedColour) {
+    BookStage stage({.phone = true});
+    stage.openAt("chapter1", 22);
+    hub().setFadeTransition(true);
+    hub().setFadeTransitionColor({255, 0, 0});
+    hub().turnForwardPage();
+    stage.wait(1.2);
+    EXPECT_THAT(stage.pixelAt({320, 568}), IsColorNear(pixels::red, 10));
+}
+
 TEST(Turning, APageThatIsLeavingTurnsNothing) {
     BookStage stage;
     auto& page = dynamic_cast<PLXPage&>(stage.openAt("chapter1", 23));

@@ -67,7 +67,7 @@ TEST_F(Output, SnapshotListsTheEffectsThatArePlaying) {
     group.setPaused(true);
     system.playSound(load("stopped.wav")).stop();
     const std::string turn = write("turn.mp3", {});
-    SimpleAudioEngine::instance().playEffect(turn);
+    SimpleAudioEngine::instance().playEffect(turn, false, 1, 0, 1);
 
     const ValueMap expected{{"file", (assets.path() / "loop.ogg").string()},
                             {"volume", 0.25},

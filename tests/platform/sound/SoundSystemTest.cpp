@@ -37,6 +37,19 @@ TEST_F(Effects, KeepTheirPitchAndLengthInEveryFormat) {
     }
 }
 
+TEST_F(Effects, TheSimpleEnginePlaysAtTheGivenPitchPanAndGain) {
+    const std::string file = write("a.wav", {.seconds = 0.5, .hertz = 220});
+    setDebugLevel(DebugLevel::plays);
+    internal::CaptureStderr();
+    SimpleAudioEngine::instance().playEffect(file, false, 2, -1, 0.5f);
+    EXPECT_THAT(internal::GetCapturedStderr(), HasSubstr("a.wav"));
+
+    const Recording mix = listen(0.24);
+    EXPECT_LT(errorAgainst({.hertz = 440, .amplitude = 0.25}, mix), 0.002);
+    EXPECT_THAT(mix, Each(Field(&Frame::right, 0)));
+    EXPECT_THAT(listen(0.03).back(), IsLevel(0));
+}
+
 TEST_F(Effects, LoopWithoutAGap) {
     const Tone tone{.seconds = 0.25, .hertz = 400, .rate = 22000};
     const Channel exact = system.playSound(loadLoop("loop.wav", tone));
@@ -129,7 +142,7 @@ TEST_F(Effects, GiveWayQuietestOneShotFirstThenOldest) {
     channels[0].setVolume(0);
     channels[3].setVolume(0.2f);
 
-    SimpleAudioEngine::instance().playEffect("shot.wav");  // has channels of its own
+    SimpleAudioEngine::instance().playEffect("shot.wav", false, 1, 0, 1);  // has channels of its own
     for (const int next : {3, 1, 2, 0, 4}) {
         EXPECT_TRUE(channels[next].isPlaying()) << next;
         channels.push_back(system.playSound(loop));

@@ -26,8 +26,17 @@ protected:
         return score;
     }
 
-    Studio::System studio = Studio::System::create(16);
+    void SetUp() override { studio.initialize(16); }
+
+    Studio::System studio = Studio::System::create(headerVersion);
 };
+
+TEST_F(Music, RefusesAnotherVersionOrFormat) {
+    EXPECT_FALSE(Studio::System::create(headerVersion + 1));
+    const System channels = studio.getLowLevelSystem();
+    EXPECT_TRUE(channels.setSoftwareFormat(sampleRate, SpeakerMode::stereo, 0));
+    EXPECT_FALSE(channels.setSoftwareFormat(sampleRate, SpeakerMode::mono, 0));
+}
 
 TEST_F(Music, CrossFadesBetweenTracksAndIntoSilence) {
     const auto score = startScore("1");
