@@ -76,6 +76,8 @@ void PLXPage::whenTurningIsAllowed(std::function<void()> turn) {
 }
 
 void PLXPage::requestTurn(Direction direction) {
+    // The arrows can still be hit as they slide away from the menu, which has paused the page.
+    if (!isActive()) return;
     if (countMissingReports() != missingReportsAtStart) {
         turn(direction);
     } else if (direction == Direction::forward) {

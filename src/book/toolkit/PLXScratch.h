@@ -30,6 +30,7 @@ public:
     bool onTouchBegan(Touch* touch, Event* event);
     void onTouchMoved(Touch* touch, Event* event);
     void onTouchEnded(Touch* touch, Event* event);
+    void onTouchCancelled(Touch* touch, Event* event) { onTouchEnded(touch, event); }
 
 private:
     void findParts();

@@ -297,5 +297,16 @@ TEST(Menu, StaysShutWhenItsSceneIsDamaged) {
     EXPECT_EQ(book.settings()["currentPage"].asInt(), 7);
 }
 
+TEST(Menu, AnArrowOnItsWayOutStartsNoStepOfThePage) {
+    auto book = Book::openAt("chapter2", 1);
+    book.tapMenu();
+    book.wait(0.05);
+    book.tapForward();
+    book.wait(openingTime);
+    closeMenu(book);
+    book.wait(20);
+    EXPECT_EQ(book.page().animation(), "portadilla2") << "the title still waits on its first frame";
+}
+
 }  // namespace
 }  // namespace vantry

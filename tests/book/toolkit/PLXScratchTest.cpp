@@ -124,6 +124,17 @@ TEST_F(Scratch, IsHeardOnlyWhileTheFingerKeepsMoving) {
     EXPECT_EQ(volume(), 0);
 }
 
+TEST_F(Scratch, ACancelledFingerStopsScratching) {
+    enter();
+    stage.down({390, 1200});
+    stage.move({400, 1200});
+    stage.cancel({400, 1200});
+    EXPECT_EQ(volume(), 0);
+    scratch->resetScratch();
+    stage.runFrames(1);
+    EXPECT_THAT(stage.pixelAt({400, 1200}), IsColor(pixels::red));
+}
+
 TEST_F(Scratch, WithoutItsPicturesItIsReportedAndHarmless) {
     scratch->removeAllChildren();
     enter();
