@@ -8,7 +8,6 @@
 #include "platform/action/Actions.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/io/Settings.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Button.h"
 
 namespace vantry {
@@ -230,7 +229,7 @@ void PLXMenu::controlNodesRecursively(Node* node, bool pause) {
 }
 
 void PLXMenu::controlScenePhysics(bool pause) {
-    if (PhysicsWorld* world = PhysicsWorld::of(hub().getCurrentScene())) world->setSpeed(pause ? 0 : 1);
+    PLXUtilities::pausePhysicsChildren(pause);
 }
 
 /// The paused page no longer drives the sound, so the menu does.

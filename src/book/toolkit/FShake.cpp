@@ -1,5 +1,7 @@
 #include "book/toolkit/FShake.h"
 
+#include <algorithm>
+
 #include "platform/scene/Node.h"
 
 namespace vantry {
@@ -9,7 +11,15 @@ FShake* FShake::actionWithDuration(float duration, float strength) {
 }
 
 FShake* FShake::actionWithDuration(float duration, float strengthX, float strengthY) {
-    return make<FShake>(duration, Vec2{strengthX, strengthY});
+    FShake* shake = make<FShake>();
+    shake->initWithDuration(duration, strengthX, strengthY);
+    return shake;
+}
+
+bool FShake::initWithDuration(float duration, float strengthX, float strengthY) {
+    setDuration(std::max(duration, 0.0f));
+    strength = {strengthX, strengthY};
+    return true;
 }
 
 void FShake::update(float) {

@@ -17,8 +17,9 @@ public:
     static FShake* actionWithDuration(float duration, float strength);
     static FShake* actionWithDuration(float duration, float strengthX, float strengthY);
 
-    FShake(float duration, Vec2 strength) : Action(duration), strength(strength) {}
-    FShake* clone() const { return make<FShake>(getDuration(), strength); }
+    FShake() : Action(0) {}
+    bool initWithDuration(float duration, float strengthX, float strengthY);
+    FShake* clone() const { return actionWithDuration(getDuration(), strength.x, strength.y); }
 
     void update(float progress) override;
     void stop() override;

@@ -255,5 +255,22 @@ TEST_F(MenuOnStage, LeavesNoGraphicsBehindAfterManyOpenings) {
     EXPECT_EQ(countAfter(200), atFirst);
 }
 
+TEST_F(MenuOnStage, APlainMenuIsApartFromTheBooksAndTakesAScaleForItsThumbnails) {
+    describeMenu("{}", "{}");
+    launch();
+    PLXMenu* plain = PLXMenu::sharedPLXMenu();
+    ASSERT_NE(plain, &menu());
+    plain->setThumbnailsScale(0.25f);
+    plain->setAutoscrollDisplacementTime(30);  // A tap works out its own time.
+    plain->moveToScene(*hub().getCurrentScene());
+    plain->showMenu();
+    stage->wait(1.25);
+    EXPECT_EQ(thumbnail(1).getScale(), 0.25f);
+
+    stage->tap(middleOf(thumbnail(4)));
+    stage->wait(2);
+    EXPECT_NEAR(middleOf(thumbnail(4)).x, 320, 0.1);
+}
+
 }  // namespace
 }  // namespace vantry

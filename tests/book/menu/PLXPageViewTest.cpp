@@ -134,5 +134,25 @@ TEST_F(PLXPageViewTest, AButtonInsideGivesUpItsTouchAfterFivePoints) {
     EXPECT_THAT(firstPage(), IsAt(-6, 0));
 }
 
+TEST_F(PLXPageViewTest, ACloneKeepsTheSettingsAndTheOlderListener) {
+    struct Counter {
+        void count(PLXPageView*, PLXPageView::EventType) { ++calls; }
+        int calls = 0;
+    } counter;
+    view->addEventListenerPLXPageView(&counter, &Counter::count);
+    view->setDirection(PLXPageView::Direction::vertical);
+    view->setCustomScrollThreshold(50);
+    view->setUsingCustomScrollThreshold(false);
+
+    auto* copy = stage.add(static_cast<PLXPageView*>(view->clone()));
+    EXPECT_THAT(copy->getPages(), SizeIs(4));
+    EXPECT_EQ(copy->getDirection(), PLXPageView::Direction::vertical);
+    EXPECT_EQ(copy->getCustomScrollThreshold(), 50);
+    EXPECT_FALSE(copy->isUsingCustomScrollThreshold());
+    copy->scrollToPage(1);
+    stage.wait(2);
+    EXPECT_EQ(counter.calls, 1);
+}
+
 }  // namespace
 }  // namespace vantry

@@ -59,6 +59,29 @@ TEST_F(PLXScrollViewTest, AFlickGlidesOnUnlessTheFingerPausedOrReturns) {
     EXPECT_FLOAT_EQ(x(), -250);
 }
 
+TEST_F(PLXScrollViewTest, ItsGlideAndItsSpringCanBeTuned) {
+    strip->setDragInertiaMultiplier(0.25f);
+    drag(-25, 0.0625);
+    stage.wait(3);
+    EXPECT_NEAR(x(), -125 - 100, 1);
+
+    strip->setInertiaScrollEnabled(false);
+    strip->jumpToLeft();
+    drag(-25, 0.0625);
+    stage.wait(1);
+    EXPECT_FLOAT_EQ(x(), -125);
+
+    strip->setBounceBackDuration(0.1f);
+    strip->jumpToPercentHorizontal(100);
+    stage.wait(0.15);
+    EXPECT_NEAR(strip->getInnerContainer()->getPositionX(), -1800, 0.01);
+
+    const auto* copy = static_cast<PLXScrollView*>(strip->clone());
+    EXPECT_TRUE(copy->isBounceEnabled());
+    EXPECT_FALSE(copy->isInertiaScrollEnabled());
+    EXPECT_EQ(copy->getDirection(), Direction::horizontal);
+}
+
 TEST_F(PLXScrollViewTest, FollowsAtHalfSpeedPastItsEndAndSpringsBackOnce) {
     strip->scrollToLeft(0, true);
     stage.runFrames(1);

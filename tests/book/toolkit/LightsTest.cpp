@@ -16,8 +16,10 @@ TEST(CracklingLight, EasesInAndStartsEachGlideWhereTheLastEnded) {
 
     light.setMinBrightness(7);
     light.setMaxBrightness(7);
+    light.setMinPeriod(2);
+    light.setMaxPeriod(2);
     EXPECT_FLOAT_EQ(light.update(0.9f), 3);
-    EXPECT_FLOAT_EQ(light.update(1), 7);
+    EXPECT_FLOAT_EQ(light.update(2), 7);
 }
 
 TEST(CracklingLight, AFireplaceKeepsFlickeringWithinItsRange) {
@@ -74,6 +76,11 @@ TEST_F(LightPanel, TunesTheLightOfItsParent) {
     press("depthminus");
     press("halfplus");
     EXPECT_EQ(button("info").getTitleText(), "Intensity: 2 Depth: 90 CutOff Radius: 350 Half Radius: 0.6");
+
+    panel->updateLightPosition({-1000, 300});
+    EXPECT_GT(lightAt(0), middle);
+    panel->updateInfo();
+    EXPECT_EQ(lightAt(0), 0);
 }
 
 TEST_F(LightPanel, AButtonAtItsLimitTurnsRedUntilItsOppositeIsPressed) {

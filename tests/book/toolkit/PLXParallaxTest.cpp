@@ -76,6 +76,13 @@ TEST_F(Parallax, DriftsWithTheDeviceBeyondTheDeadZoneAndWithinTheLimits) {
     parallax->active = false;
     EXPECT_THAT(offsetAfterFrame({1, 1}), IsAt(-40, -30));
 
+    parallax->setMaxTop(5);
+    parallax->setMaxBottom(-5);
+    for (const float side : {1, -1}) {
+        parallax->vibrateTo({3, 10 * side});
+        EXPECT_THAT(offset(), IsAt(3, 5 * side));
+    }
+
     EXPECT_TRUE(gyroscopeOn);
     Director::instance().replaceScene(Scene::create());
     stage.runFrames(1);

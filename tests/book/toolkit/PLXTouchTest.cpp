@@ -44,6 +44,11 @@ TEST_F(TouchHelper, FollowsOnlyATouchThatBeganOnTheTarget) {
     stage.up({201, 150});
     EXPECT_EQ(calls, "bme");
     EXPECT_EQ(touchesBelow, 2);
+
+    helper->removeOnTouchMovedEventListener();
+    stage.down({200, 200});
+    stage.move({150, 150});
+    EXPECT_EQ(calls, "bmeb");
 }
 
 TEST_F(TouchHelper, ACallbackMayReplaceItselfRemoveTheTargetAndStopTheEvent) {

@@ -20,13 +20,20 @@ bool PhysicsShapeCache::addShapesWithFile(const std::string& path, float scale) 
 bool PhysicsShapeCache::removeShapesWithFile(const std::string& path) {
     const std::optional<ShapeFile> file = ShapeFile::read(path, 1);
     if (!file) return false;
-    for (const auto& [name, def] : file->bodies) bodyDefs.erase(name);
+    for (const auto& [name, def] : file->bodies) {
+        if (const auto entry = bodyDefs.extract(name)) safeDeleteBodyDef(entry.mapped());
+    }
     return true;
 }
 
 bool PhysicsShapeCache::removeAllShapes() {
     logLine("%s", " PEShapeCache removeAllbodys");
     bodyDefs.clear();
+    return true;
+}
+
+bool PhysicsShapeCache::safeDeleteBodyDef(BodyDef& def) {
+    def.fixtures.clear();
     return true;
 }
 

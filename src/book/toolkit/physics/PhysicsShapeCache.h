@@ -16,6 +16,8 @@ public:
     bool addShapesWithFile(const std::string& path, float scale = 1);
     bool removeShapesWithFile(const std::string& path);
     bool removeAllShapes();
+    /// Empties a definition of its fixtures and their polygons.
+    static bool safeDeleteBodyDef(BodyDef& def);
 
     /// "coin.png" also finds "coin". Null when there is none; valid until the cache changes.
     const BodyDef* getBodyDef(const std::string& name) const;
