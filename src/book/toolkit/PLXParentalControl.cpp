@@ -31,8 +31,11 @@ bool PLXParentalControl::init() {
 
 void PLXParentalControl::onEnter() {
     Node::onEnter();
-    if (pageHolder) return;
+    if (!pageHolder) setUpCard();
+    resetQuestion();
+}
 
+void PLXParentalControl::setUpCard() {
     pageHolder = require(this, "pageHolder");
     questionLabel = require<ui::Text>(pageHolder, "question");
     require<ui::Text>(pageHolder, "askYourParents")
@@ -43,7 +46,6 @@ void PLXParentalControl::onEnter() {
     pageHolder->setPosition(visibleSize().center());
     if (!hub().isIpad()) pageHolder->setScale(cardScaleOnPhones);
 
-    resetQuestion();
     for (ui::Button* button : answerButtons) setListener(button);
     PLXGestures::createTouch(require(pageHolder, "close"))
         ->setOnTouchBeganEventListener([this](Touch*, Event* event) { finish(false, event); });

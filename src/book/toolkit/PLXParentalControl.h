@@ -22,6 +22,7 @@ public:
     std::function<void()> failureListener;
 
 private:
+    void setUpCard();
     int checkRepeatedNumbers(std::size_t index) const;
     void setListener(ui::Button* button);
     void finish(bool passed, Event* event);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "book/runtime/Require.h"
 #include "book/support/BookStage.h"
 #include "book/toolkit/PLXHandCam.h"
@@ -71,6 +73,17 @@ TEST_F(ParentsGate, OnlyTheRightAnswerPassesAndNoTouchGetsThrough) {
     EXPECT_EQ(outcomeOfTap(middleOf(require(gate, "pageHolder/close"))), "failed");
     show();
     EXPECT_EQ(outcomeOfTap({60, 568}), "failed") << "on a phone the card is 504 wide";
+}
+
+TEST_F(ParentsGate, AsksAnewEachTimeItAppears) {
+    show();
+    std::set<std::string> questions;
+    for (int round = 0; round < 20; ++round) {
+        questions.insert(require<ui::Text>(gate, "pageHolder/question")->getString());
+        EXPECT_EQ(outcomeOfTap(answer(true)), "passed");
+        page.addChild(gate);
+    }
+    EXPECT_THAT(questions, SizeIs(Gt(1)));
 }
 
 TEST_F(ParentsGate, OneWithoutItsCardIsReportedAndCanBeDismissed) {

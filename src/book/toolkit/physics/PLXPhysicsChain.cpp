@@ -49,6 +49,7 @@ void PLXPhysicsChain::onExit() {
     Node::onExit();
     ballHold.reset();
     draggables.clear();
+    dragging = false;
 }
 
 bool PLXPhysicsChain::compChainList(const Node* first, const Node* second) {

@@ -8,6 +8,12 @@
 namespace vantry {
 namespace {
 
+ValueMap heavyDisc(double radius) {
+    ValueMap body = shapes::body({shapes::disc(radius)});
+    body["affected_by_gravity"] = true;
+    return body;
+}
+
 /// Three links and a head, hanging from (300, 900) at 50 points from each other.
 struct Chain : Test {
     BookStage stage{{.phone = true}};
@@ -17,9 +23,8 @@ struct Chain : Test {
         Director::instance().replaceScene(PhysicsWorld::createScene());
         stage.runFrames(1);
         PhysicsShapeCache::getInstance()->addShapesWithFile(
-            shapes::write(stage.extraAssets, {{"chain1", shapes::body({shapes::disc(20)})},
-                                              {"chain2", shapes::body({shapes::disc(10)})},
-                                              {"head", shapes::body({shapes::disc(24)})}}));
+            shapes::write(stage.extraAssets,
+                          {{"chain1", heavyDisc(20)}, {"chain2", heavyDisc(10)}, {"head", heavyDisc(24)}}));
 
         chain->setPosition({300, 900});
         chain->scheduleUpdate();
@@ -35,6 +40,7 @@ struct Chain : Test {
 
     Vec2 placeOf(const char* name) const { return chain->getChildByName(name)->convertToWorldSpace({}); }
     PhysicsBody& bodyOf(const char* name) const { return *PhysicsBody::of(chain->getChildByName(name)); }
+    static float volume() { return SoundOutput::snapshot()["channels"][0]["volume"].asFloat(); }
 
     void slide(Vec2 from, Vec2 to) const {
         stage.down(from);
@@ -48,7 +54,6 @@ struct Chain : Test {
 TEST_F(Chain, HangsInTheOrderOfItsNamesAndRattlesWhileItIsDragged) {
     stage.add(chain.get());
     chain->setChainFX("fx_tellmar_p23_rascar");
-    const auto volume = [] { return SoundOutput::snapshot()["channels"][0]["volume"].asFloat(); };
     EXPECT_GT(bodyOf("chain_c").getMass(), bodyOf("chain_b").getMass()) << "the two bodies alternate";
     stage.wait(2);
     EXPECT_THAT(placeOf("head"), IsNear(300, 700, 3));
@@ -62,6 +67,20 @@ TEST_F(Chain, HangsInTheOrderOfItsNamesAndRattlesWhileItIsDragged) {
     stage.up({420, 780});
     stage.wait(0.4);
     EXPECT_EQ(volume(), 0);
+    stage.wait(5);
+    EXPECT_THAT(placeOf("head"), IsNear(300, 700, 30)) << "it falls back";
+}
+
+TEST_F(Chain, LeavingTheSceneEndsTheDrag) {
+    stage.add(chain.get());
+    chain->setChainFX("fx_tellmar_p23_rascar");
+    slide({300, 700}, {420, 780});
+    chain->removeFromParent(false);
+    stage.up({420, 780});
+    stage.add(chain.get());
+    stage.wait(0.4);
+    EXPECT_EQ(volume(), 0);
+    EXPECT_NEAR(placeOf("chain_a").distance({300, 900}), 50, 3);
 }
 
 TEST_F(Chain, DampingNeverReversesAMovement) {
