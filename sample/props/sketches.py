@@ -17,7 +17,7 @@ PLATE = Box(238, 370, 1060, 1460)  # the part of the stage that a drawing is cut
 GRAPHITE = SKETCH.ink.mix(SKETCH.near, 0.3)
 
 
-class _Pencilled(Art):
+class Pencilled(Art):
     """The outlines of the art on the plate, and hatching that thickens with its darkness."""
 
     bounds = PLATE
@@ -76,7 +76,7 @@ def sketchbook_page(number, *colors):
             # Someone has begun, which says without words what to do.
             begun = stroke("270,1610 420,1800! 275,1500! 520,1800! 300,1430! 470,1620", 70, 95, 50)
             margin = _margin(colors, number)
-            return sheet + drawing + margin, sheet + _Pencilled(drawing) + drawing.clipped(begun) + margin
+            return sheet + drawing + margin, sheet + Pencilled(drawing) + drawing.clipped(begun) + margin
 
         def describe(p):
             scratch = p.element("PLXScratch", "scratch", data=p.pick(1.4, 0.8))

@@ -1,11 +1,12 @@
 """How Colbry and his armchair are made: pencil, cut paper, colour."""
 
 from sample.book.chapter1.p8 import colbry
-from sample.kit import (NIGHT, SKETCH, circle, ellipse, flat, group, join, page, paper, poly, radial, rect, ring, still,
-                        stroke, wash)
+from sample.kit import (NIGHT, SKETCH, WHITE, circle, ellipse, flat, group, join, page, paper, poly, radial, rect, ring,
+                        still, stroke, wash)
 from sample.props.cast import COLBRY
 from sample.props.hearth import armchair, armchair_shapes, firelight
 from sample.props.indoors import room
+from sample.props.sketches import Pencilled
 
 SHEET = (270, 740, 996, 1180)
 SEAT, SIZE = (900, 820), 1.12
@@ -35,13 +36,14 @@ def tap_here(x, y):
     return flat(outline(hand) + (ring(0, 0, 36, 3) + ring(0, 0, 56, 2) - hand), SKETCH.accent).at(x, y, 0.8, 20)
 
 
-def desk():
+def desk(drawing):
     tapes = [paper(rect(-70, -22, 140, 44), SKETCH.far.alpha(0.8), lift=2).at(x, 1910, turn=turn)
              for x, turn in ((285, 40), (1250, -40))]
     pencil = group(paper(poly("0,0 60,13 60,-13"), SKETCH.horizon), flat(poly("0,0 20,5 20,-5"), SKETCH.ink),
                    paper(rect(60, -13, 380, 26), SKETCH.accent))
     return group(wash(radial(768, 1200, 1500, SKETCH.sky, SKETCH.zenith, SKETCH.mid)),
-                 paper(rect(*SHEET), SKETCH.light, lift=12), tapes, tap_here(390, 1790), pencil.at(900, 300, turn=38))
+                 paper(rect(*SHEET), SKETCH.light, lift=12), drawing, tapes, tap_here(390, 1790),
+                 pencil.at(900, 300, turn=38))
 
 
 def scratch_card(p, background):
@@ -65,12 +67,15 @@ def making_of_colbry(p):
         return art.at(*SEAT, SIZE, flip=True)
 
     frame, back, _ = armchair_shapes()
-    background = p.backdrop(desk(), paper(rect(310, 210, 440, 440), SKETCH.horizon), vignette=0.25)
+    parlour = room(NIGHT, 960, lamp=(640, 1300)) + firelight(300, 900) + flat(ellipse(790, 830, 420, 50), NIGHT.accent)
+    first_idea = Pencilled(group(wash(WHITE), parlour.faded(0.4), placed(armchair()).faded(0.75),
+                                 colbry.posed().at(*SEAT, SIZE).faded(0.75)))
+    background = p.backdrop(desk(first_idea.clipped(rect(300, 770, 936, 1120, 20)).faded(0.55)),
+                            paper(rect(310, 210, 440, 440), SKETCH.horizon), vignette=0.25)
     step("silla_pincel", placed(pencilled()))
     # Its box takes the taps, so it is the whole sheet.
     step("silla_png", placed(paper(frame, SKETCH.near) + paper(back, SKETCH.far)),
          box=(*p.point(*SHEET[:2]), SHEET[2] * p.unit, SHEET[3] * p.unit))
-    parlour = room(NIGHT, 960, lamp=(640, 1300)) + firelight(300, 900) + flat(ellipse(790, 830, 420, 50), NIGHT.accent)
     step("silla_color", parlour.clipped(rect(300, 770, 936, 1120, 20)), placed(armchair()))
     background.element("View_chapter1_P8_colbry", "colbry", on=SEAT, scale=SIZE, opacity=0, still={"opacity": 1},
                        shows=colbry.posed())

@@ -1,8 +1,9 @@
 """How the beggars' corner is made: pencil, grey paper, bones, colour."""
 
 from sample.book.chapter2 import crowd
-from sample.kit import DAY, SKETCH, WHITE, arch, blob, flat, group, page, paper, rect, ring, stroke, vertical, wash
+from sample.kit import DAY, SKETCH, WHITE, blob, flat, group, page, paper, rect, ring, vertical, wash
 from sample.props.outdoors import cobbles, sky, street
+from sample.props.sketches import Pencilled
 
 CENTRE = (768, 1120)
 BOX = (-560, -700, 1120, 1400)
@@ -18,19 +19,13 @@ def corner(palette):
 
 
 def pencilled():
-    """What lies under the picture: a first idea of the two, and rings where a finger might land."""
-    def sitter(x, flip):
-        lines = [ring(40, 600, 62, 4), stroke("20,540 -10,400 0,270", 4), stroke("0,270 180,275", 4),
-                 stroke("180,275 190,20", 4), stroke("190,20 270,4", 4),
-                 stroke("10,480 110,370 240,380", 4), rect(-95, 0, 180, 205) - rect(-91, 4, 172, 197)]
-        return flat(lines, SKETCH.near).at(x, GROUND - 90, flip=flip)
-
-    guides = [stroke([(-520, y), (520, y + 8)], 2.5) for y in (GROUND - 90, GROUND, 330)]
-    guides += [arch(x, 60, 110, 210) - arch(x + 3, 63, 104, 204) for x in (-470, 360)]
+    """What lies under the picture: the whole corner in pencil, and rings where a finger might land."""
+    sitters = [beggar.posed("reposo").at(x, GROUND - 90, 1.12, flip=x > 0)
+               for beggar, x in zip((crowd.spitter, crowd.old_smoker), SEATS)]
+    drawing = Pencilled(group(wash(WHITE), corner(SKETCH).faded(0.55), sitters).at(*CENTRE))
     edge = WINDOW.at(scale=1.012) - WINDOW.at(scale=1.004)
     target = [ring(0, 120, radius, width) for radius, width in ((18, 18), (50, 6), (82, 3))]
-    return group(flat([edge, *guides], SKETCH.mid), sitter(SEATS[0], False), sitter(SEATS[1], True),
-                 flat(target, SKETCH.accent))
+    return drawing.clipped(WINDOW.at(*CENTRE)) + (flat(edge, SKETCH.mid) + flat(target, SKETCH.accent)).at(*CENTRE)
 
 
 def pencil():
@@ -41,7 +36,7 @@ def pencil():
 
 @page("sketchbook", 9)
 def making_of_beggars(p):
-    background = p.backdrop(wash(SKETCH.horizon), pencilled().at(*CENTRE), pencil().at(560, 250, turn=7), vignette=0.25)
+    background = p.backdrop(wash(SKETCH.horizon), pencilled(), pencil().at(560, 250, turn=7), vignette=0.25)
     clipping = background.element("PLXMask", "clipping", on=CENTRE)
     clipping.sprite("mask", flat(WINDOW, WHITE), still={"visible": False})
     clipping.picture("fondo_png", corner(SKETCH), box=BOX, opacity=0)

@@ -107,7 +107,7 @@ void PLXDraw::stamp(int count, Vec2 first, Vec2 step) {
 }
 
 RefPtr<Sprite> PLXDraw::getSpriteWithProperties(Texture* brush) const {
-    const auto sprite = makeRef<Sprite>();
+    auto sprite = makeRef<Sprite>();
     sprite->setTexture(brush);
     sprite->setOpacity(static_cast<std::uint8_t>(static_cast<int>(getBrushOpacity())));
     sprite->setRotation(getBrushRotation());

@@ -3,9 +3,9 @@
 namespace vantry {
 namespace {
 
-/// Takes a copy, because the callback may replace itself.
-void notify(PLXTouch::Callback callback, Touch* touch, Event* event) {
-    if (callback) callback(touch, event);
+/// Calls a copy, because the callback may replace itself.
+void notify(const PLXTouch::Callback& callback, Touch* touch, Event* event) {
+    if (callback) PLXTouch::Callback{callback}(touch, event);
 }
 
 }  // namespace

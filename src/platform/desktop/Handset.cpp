@@ -26,7 +26,7 @@ std::string deviceId() {
     const std::string file = FileUtils::instance().getWritablePath() + "device-id";
     if (const auto stored = FileUtils::instance().read(file)) return *stored;
     std::random_device chance;
-    const std::string id = fmt::format("{:08x}{:08x}", chance(), chance());
+    std::string id = fmt::format("{:08x}{:08x}", chance(), chance());
     FileUtils::write(file, id);
     return id;
 }

@@ -16,7 +16,7 @@ Settings& Settings::instance() {
     return *settings;
 }
 
-Value Settings::get(std::string_view key, Value fallback) {
+Value Settings::get(std::string_view key, const Value& fallback) {
     const std::scoped_lock lock(mutex);
     followWritableFolder();
     const auto found = values.find(key);

@@ -15,7 +15,7 @@ public:
     static Settings& instance();
 
     /// `fallback` when nothing is stored under `key`.
-    Value get(std::string_view key, Value fallback = {});
+    Value get(std::string_view key, const Value& fallback = {});
     bool getBool(std::string_view key, bool fallback = false) { return get(key, fallback).asBool(); }
     int getInt(std::string_view key, int fallback = 0) { return get(key, fallback).asInt(); }
     std::string getString(std::string_view key, std::string_view fallback = {}) {

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<cpVect> mapped(const std::vector<Vec2>& points, const Transform& transform) {
     std::vector<cpVect> result;
+    result.reserve(points.size());
     for (const Vec2 point : points) result.push_back(toVect(transform.apply(point)));
     return result;
 }

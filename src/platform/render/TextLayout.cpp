@@ -1,6 +1,6 @@
 #include "platform/render/TextLayout.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/base/Unicode.h"
 #include "platform/render/Boxes.h"
@@ -19,8 +19,9 @@ float shareOf(auto alignment) {
 TextLayout::TextLayout(std::string_view text, const TextStyle& style) : style(style) {
     if (style.font && style.fontSize > 0) {
         const std::u32string letters = toCodePoints(text);
-        for (const auto paragraph : std::views::split(letters, U'\n')) {
-            addParagraph({paragraph.begin(), paragraph.end()});
+        for (std::size_t start = 0, end = 0; end < letters.size(); start = end + 1) {
+            end = std::min(letters.find(U'\n', start), letters.size());
+            addParagraph(std::u32string_view(letters).substr(start, end - start));
         }
     }
     placeLines();

@@ -21,7 +21,7 @@ void mixForDevice(void*, Uint8* bytes, int size) {
     Mixer::lock()->mix({reinterpret_cast<Frame*>(bytes), size / sizeof(Frame)});
 }
 
-void keepStreamsFilled(std::stop_token stop) {
+void keepStreamsFilled(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         Mixer::fillStreams();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -31,7 +31,7 @@ RefPtr<DraggableBox> createPaintingDragger(Node* page, Node* painting) {
     const Size picture = painting->getBoundingBox().size;
     layTableTop(page, {screen.width + picture.width, screen.height + picture.height}, physicsInfinity);
 
-    const RefPtr<DraggableBox> dragger =
+    RefPtr<DraggableBox> dragger =
         DraggableBox::create(painting, page->getScene(), paintingForceFactor, paintingTouchPriority);
     dragger->getPhysicsBody()->setMass(paintingMass);
     return dragger;

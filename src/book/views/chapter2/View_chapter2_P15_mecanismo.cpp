@@ -128,7 +128,7 @@ void View_chapter2_P15_mecanismo::rest() {
 auto View_chapter2_P15_mecanismo::turnScreens(std::function<void()> atTheEnd) -> ScreenTurn {
     mechanismEntry.setTimeScale(1);
     noise->setAnimation(0, "cambio", false);
-    const ScreenTurn turn{firstScreen->setAnimation(0, "giroapaga", false),
+    ScreenTurn turn{firstScreen->setAnimation(0, "giroapaga", false),
                           secondScreen->setAnimation(0, "giroenciende", false)};
     turn.switchingOff.onEnd([this, atTheEnd = std::move(atTheEnd)] {
         mechanismEntry.setTimeScale(0);
