@@ -64,10 +64,3 @@ void ensure() {
 }
 
 }  // namespace vantry::GLContext
-
-#ifdef __SANITIZE_ADDRESS__
-/// SDL's video start-up loses a buffer inside the D-Bus library.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so";
-}
-#endif

@@ -129,7 +129,7 @@ auto View_chapter2_P15_mecanismo::turnScreens(std::function<void()> atTheEnd) ->
     mechanismEntry.setTimeScale(1);
     noise->setAnimation(0, "cambio", false);
     ScreenTurn turn{firstScreen->setAnimation(0, "giroapaga", false),
-                          secondScreen->setAnimation(0, "giroenciende", false)};
+                    secondScreen->setAnimation(0, "giroenciende", false)};
     turn.switchingOff.onEnd([this, atTheEnd = std::move(atTheEnd)] {
         mechanismEntry.setTimeScale(0);
         noise->setAnimation(0, "reposo", true);
