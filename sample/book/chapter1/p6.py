@@ -13,7 +13,8 @@ STEP = 330
 def bell(rig):
     body = blob("0,-40! 0,-290! 132,-290! 122,-262 88,-215 70,-110 40,-55").mirrored()
     rig.part("hook", paper(ring(0, -22, 26, 9), BRASS.darker(0.25), lift=4))
-    rig.part("clapper", paper(stroke("0,0 0,-210", 10) + circle(0, -225, 27), NIGHT.ink, lift=4), at=(0, -85), parent="hook")
+    rig.part("clapper", paper(stroke("0,0 0,-210", 10) + circle(0, -225, 27), NIGHT.ink, lift=4),
+             at=(0, -85), parent="hook")
     rig.part("body", paper(body, radial(-40, -150, 220, BRASS.lighter(0.55), BRASS, BRASS.darker(0.35)), lift=14)
              + flat(rect(-100, -244, 200, 7, 3), BRASS.darker(0.4)), parent="hook")
     rig.animation("reposo", 4).turn("hook", -1.2, 1.2, -1.2)

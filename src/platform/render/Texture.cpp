@@ -1,5 +1,7 @@
 #include "platform/render/Texture.h"
 
+#include <thread>
+
 #include <GLES2/gl2.h>
 
 #include "platform/base/Log.h"
@@ -27,11 +29,14 @@ RefPtr<Texture> Texture::fromFile(std::string bytes, const std::string& file) {
     RefPtr<Texture> texture;
     if (const std::optional<Size> size = Image::measure(bytes)) {
         texture = makeRef<Texture>(size->width, size->height, PixelFormat::rgba8888);
-        texture->decoding = std::async(std::launch::async, [bytes = std::move(bytes), file, size] {
+        std::packaged_task<Content()> decode([bytes = std::move(bytes), file, size] {
             std::optional<Image> image = Image::decode(bytes);
             if (!image) logLine("The image %s is damaged", file.c_str());
             return Content::of(image ? std::move(*image) : Image(size->width, size->height));
         });
+        texture->decoding = decode.get_future();
+        // Detached, because nobody ever waits for a picture that is not drawn.
+        std::thread(std::move(decode)).detach();
     } else if (std::optional<Image> withOddEnding = Image::decode(bytes)) {
         texture = makeRef<Texture>(std::move(*withOddEnding));
     }
