@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include <GLES2/gl2.h>
@@ -14,6 +15,7 @@
 #include "book/runtime/PLXManager.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Device.h"
+#include "platform/base/Heap.h"
 #include "platform/base/Random.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/io/FileUtils.h"
@@ -40,21 +42,33 @@ double medianOf(int runs, auto measure) {
     return results[runs / 2];
 }
 
-/// One figure for each page.
+/// One figure for each page: the median of what was measured on it.
 class Series {
 public:
-    void add(const std::string& page, double value) { values.emplace(value, page); }
-    double median() const { return std::next(values.begin(), values.size() / 2)->first; }
+    void add(const std::string& page, double value) { samples[page].insert(value); }
+    double median() const { return middleOf(ranked()).first; }
 
     void print(std::string_view title, std::string_view unit) const {
         fmt::print("{:<44} median {:6.2f}{}, worst", title, median(), unit);
-        auto worst = values.rbegin();
+        const auto pages = ranked();
+        auto worst = pages.rbegin();
         for (int i = 0; i < 3; ++i, ++worst) fmt::print(" {:.2f} ({})", worst->first, worst->second);
         fmt::print("\n");
     }
 
 private:
-    std::multiset<std::pair<double, std::string>> values;
+    template <class T>
+    static T middleOf(const std::multiset<T>& values) {
+        return *std::next(values.begin(), values.size() / 2);
+    }
+
+    std::multiset<std::pair<double, std::string>> ranked() const {
+        std::multiset<std::pair<double, std::string>> pages;
+        for (const auto& [page, values] : samples) pages.emplace(middleOf(values), page);
+        return pages;
+    }
+
+    std::map<std::string, std::multiset<double>> samples;
 };
 
 class Tablet {
@@ -163,7 +177,7 @@ double steppingTime() {
 /// Returns the median time that a page takes to open.
 double measurePages(Tablet& tablet, double quad) {
     Series opening, openingRatio, stepping, drawing, curl;
-    Tablet::forEachPage([&](const std::string& page, auto turn) {
+    const auto measure = [&](const std::string& page, auto turn) {
         TextureCache::instance().removeUnusedTextures();
         const auto before = TextureCache::instance().getFiles();
         std::vector<std::string> images;
@@ -183,7 +197,8 @@ double measurePages(Tablet& tablet, double quad) {
         stepping.add(page, steppingTime());
         drawing.add(page, std::max(atRest, tablet.drawingTime()) / quad);
         EventDispatcher::instance().cancelTouches();
-    });
+    };
+    for (int tour = 0; tour < 3; ++tour) Tablet::forEachPage(measure);
     opening.print("Opening a page", " ms");
     openingRatio.print("  against loading its images (aim 1.25, 2)", "");
     stepping.print("A frame without drawing (aim 1.04 ms)", " ms");
@@ -247,6 +262,7 @@ void measureMemory(Tablet& tablet) {
 
 int main(int argc, char** argv) {
     using namespace vantry;
+    shareOneHeapBetweenThreads();
     Tablet tablet(argc > 1 ? argv[1] : "build/book");
     const double quad = tablet.bareQuadTime();
     fmt::print("A bare blended quad takes {:.2f} ms\n", quad);

@@ -1,5 +1,6 @@
 #include "platform/desktop/Shell.h"
 
+#include "platform/base/Heap.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/desktop/ControlChannel.h"
@@ -24,6 +25,7 @@ void setUpPlatform(const Options& options) {
 }  // namespace
 
 void runShell(int argc, char** argv) {
+    shareOneHeapBetweenThreads();
     const Options options = Options::parse(argc, argv);
     setUpPlatform(options);
     Handset handset(options);
