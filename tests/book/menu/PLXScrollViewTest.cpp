@@ -137,10 +137,16 @@ TEST_F(PLXScrollViewTest, AButtonInsideClicksUntilTheFingerTravelsFarEnoughToScr
     EXPECT_EQ(clicks, 1);
     EXPECT_NEAR(x(), 2.4, 0.01);
 
+    stage.down({200, 50});
+    stage.move({220, 50});
+    stage.move({200, 50});
+    stage.up({200, 50});
+    EXPECT_EQ(clicks, 1) << "a press lost to a drag stays lost when the finger comes back";
+
     strip->removeAllChildren();
     EXPECT_FALSE(button->getParent());
     drag(10, 0.2);
-    EXPECT_NEAR(x(), 52.4, 0.01);
+    EXPECT_NEAR(x(), 72.4, 0.01);
 }
 
 TEST_F(PLXScrollViewTest, ScrollsAndJumpsToEdgesCornersAndPercents) {
