@@ -11,7 +11,7 @@ constexpr float doubleTapReach = 20;
 
 template <class Gesture>
 RefPtr<Gesture> nextGesture(int lastID, Vec2 location) {
-    const RefPtr<Gesture> gesture = makeRef<Gesture>();
+    RefPtr<Gesture> gesture = makeRef<Gesture>();
     gesture->setID(lastID < std::numeric_limits<int>::max() ? lastID + 1 : 0);
     gesture->setLocation(location);
     return gesture;
@@ -123,7 +123,7 @@ void TSimpleGestureRecognizer::endAlone(const Touch* touch) {
 }
 
 RefPtr<TGestureTap> TSimpleGestureRecognizer::makeTap(int clicks) const {
-    const auto tap = nextGesture<TGestureTap>(getLastTapID(), first.reference);
+    auto tap = nextGesture<TGestureTap>(getLastTapID(), first.reference);
     tap->setNumClicks(clicks);
     return tap;
 }
