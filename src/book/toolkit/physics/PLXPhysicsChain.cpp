@@ -81,12 +81,17 @@ void PLXPhysicsChain::setupPhysics(PhysicsWorld& world) {
 }
 
 void PLXPhysicsChain::setupBall(const PhysicsWorld& world) {
-    for (const auto& body : world.getBodies()) {
-        if (!ballNode && std::ranges::count(body->getShapes(), ballTag, &PhysicsShape::getTag) > 0) {
-            ballNode = body->getNode();
-        }
-    }
     if (ballNode) return;
+    // A chain tags its ball's body; a scene that brings its own ball may tag one of its shapes instead.
+    const auto isBall = [](const RefPtr<PhysicsBody>& body) {
+        return body->getTag() == ballTag ||
+               std::ranges::count(body->getShapes(), ballTag, &PhysicsShape::getTag) > 0;
+    };
+    const auto& bodies = world.getBodies();
+    if (const auto found = std::ranges::find_if(bodies, isBall); found != bodies.end()) {
+        ballNode = (*found)->getNode();
+        return;
+    }
 
     PhysicsBody* ball = PhysicsBody::createCircle(static_cast<float>(ballRadius),
                                                   {.density = 1, .restitution = 0, .friction = 0});
@@ -102,8 +107,13 @@ void PLXPhysicsChain::setupBall(const PhysicsWorld& world) {
 }
 
 void PLXPhysicsChain::parkBall() {
-    ballNode->setPosition(convertToNodeSpace(Vec2{-1, -1} * static_cast<float>(ballRadius)));
+    placeBall(Vec2{-1, -1} * static_cast<float>(ballRadius));
     PhysicsBody::of(ballNode)->setVelocity({});
+}
+
+void PLXPhysicsChain::placeBall(Vec2 point) {
+    // The ball may hang in the chain that made it, not in this one.
+    ballNode->setPosition(ballNode->getParent()->convertToNodeSpace(point));
 }
 
 PLXDraggableCustom* PLXPhysicsChain::makeDraggable(Node* node, const std::string& shapeName) {
@@ -163,7 +173,7 @@ bool PLXPhysicsChain::onTouchBegan(Touch* touch, Event*) {
     // One finger for the whole scene, however many chains hang in it.
     if (getScene()->getChildByName(fingerName)) return false;
 
-    ballNode->setPosition(convertToNodeSpace(point));
+    placeBall(point);
     ballHold.emplace(*getScene(), *PhysicsBody::of(ballNode), point, static_cast<float>(ballForce));
     ballHold->getFingerNode().setName(fingerName);
     return true;

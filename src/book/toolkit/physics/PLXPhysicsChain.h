@@ -60,6 +60,8 @@ private:
     void setupPhysics(PhysicsWorld& world);
     void setupBall(const PhysicsWorld& world);
     void parkBall();
+    /// At `point` in the world.
+    void placeBall(Vec2 point);
     PLXDraggableCustom* makeDraggable(Node* node, const std::string& shapeName);
     void makeLink(std::size_t index);
     void updateFXs(float dt);

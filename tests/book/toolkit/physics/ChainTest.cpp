@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "book/support/BookStage.h"
 #include "book/toolkit/physics/PLXPhysicsChain.h"
 #include "book/toolkit/physics/PhysicsShapeCache.h"
@@ -14,10 +16,25 @@ ValueMap heavyDisc(double radius) {
     return body;
 }
 
-/// Three links and a head, hanging from (300, 900) at 50 points from each other.
+/// Three links and a head, hanging from `anchor` at 50 points from each other.
+RefPtr<PLXPhysicsChain> hangingFrom(Vec2 anchor) {
+    RefPtr<PLXPhysicsChain> chain = PLXPhysicsChain::create();
+    chain->setPosition(anchor);
+    chain->scheduleUpdate();
+    const std::pair<const char*, float> parts[] = {
+        {"chain_c", -150}, {"anchorPoint", 0}, {"chain_a", -50}, {"chain_b", -100}, {"head", -200}};
+    for (const auto& [name, y] : parts) {
+        Node* part = Node::create();
+        part->setName(name);
+        part->setPositionY(y);
+        chain->addChild(part);
+    }
+    return chain;
+}
+
 struct Chain : Test {
     BookStage stage{{.phone = true}};
-    RefPtr<PLXPhysicsChain> chain = PLXPhysicsChain::create();
+    RefPtr<PLXPhysicsChain> chain = hangingFrom({300, 900});
 
     Chain() {
         Director::instance().replaceScene(PhysicsWorld::createScene());
@@ -25,17 +42,6 @@ struct Chain : Test {
         PhysicsShapeCache::getInstance()->addShapesWithFile(
             shapes::write(stage.extraAssets,
                           {{"chain1", heavyDisc(20)}, {"chain2", heavyDisc(10)}, {"head", heavyDisc(24)}}));
-
-        chain->setPosition({300, 900});
-        chain->scheduleUpdate();
-        const std::pair<const char*, float> parts[] = {
-            {"chain_c", -150}, {"anchorPoint", 0}, {"chain_a", -50}, {"chain_b", -100}, {"head", -200}};
-        for (const auto& [name, y] : parts) {
-            Node* part = Node::create();
-            part->setName(name);
-            part->setPositionY(y);
-            chain->addChild(part);
-        }
     }
 
     Vec2 placeOf(const char* name) const { return chain->getChildByName(name)->convertToWorldSpace({}); }
@@ -107,6 +113,22 @@ TEST_F(Chain, TheBallPushesItAndIsFreeAgainAfterACancelledTouch) {
     slide({100, 790}, {330, 790});
     EXPECT_GT(contacts, 0);
     EXPECT_GT(placeOf("chain_b").x, 320);
+}
+
+TEST_F(Chain, ASecondChainPushesWithTheSameBall) {
+    const RefPtr<PLXPhysicsChain> other = hangingFrom({700, 900});
+    for (PLXPhysicsChain* each : {chain.get(), other.get()}) {
+        each->linksDraggable = false;
+        stage.add(each);
+    }
+    const auto& bodies = PhysicsWorld::of(chain)->getBodies();
+    EXPECT_EQ(std::ranges::count(bodies, 144, &PhysicsBody::getTag), 1) << "one ball in the scene";
+
+    stage.wait(2);
+    slide({500, 790}, {730, 790});
+    stage.up({730, 790});
+    EXPECT_GT(other->getChildByName("chain_b")->convertToWorldSpace({}).x, 720);
+    EXPECT_NEAR(placeOf("chain_b").x, 300, 3) << "the ball came straight from under the finger";
 }
 
 TEST_F(Chain, ReportsWhatItLacksAndHangsWhatItCan) {
