@@ -63,12 +63,15 @@ void PLXParentalControl::resetQuestion() {
     }
 }
 
-/// A decoy that none of the buttons before `index` shows.
+/// A decoy that is not the answer and that none of the buttons before `index` shows. The answer's button
+/// may come later, so the answer is ruled out by value: otherwise two buttons would pass the gate.
 int PLXParentalControl::checkRepeatedNumbers(std::size_t index) const {
     const auto earlier = std::span(answerButtons).first(index);
     while (true) {
         const int decoy = randomBelow(100);
-        if (std::ranges::count(earlier, std::to_string(decoy), &ui::Button::getTitleText) == 0) return decoy;
+        if (decoy != answer &&
+            std::ranges::count(earlier, std::to_string(decoy), &ui::Button::getTitleText) == 0)
+            return decoy;
     }
 }
 

@@ -42,15 +42,24 @@ struct ParentsGate : Test {
         return node->convertToWorldSpace(node->getContentSize().center());
     }
 
-    Vec2 answer(bool right) const {
+    /// What the question asks, worked out from its text.
+    std::string product() const {
         const std::string& question = require<ui::Text>(gate, "pageHolder/question")->getString();
         EXPECT_THAT(question, MatchesRegex("[5-9] x [5-9] = \\?"));
-        const std::string product = std::to_string((question[0] - '0') * (question[4] - '0'));
-        for (Node* option : require(gate, "pageHolder/options")->getChildren()) {
-            if ((static_cast<ui::Button*>(option)->getTitleText() == product) == right)
-                return middleOf(option);
+        return std::to_string((question[0] - '0') * (question[4] - '0'));
+    }
+
+    const std::string& titleOf(Node* option) const {
+        return static_cast<ui::Button*>(option)->getTitleText();
+    }
+    const Node::Children& options() const { return require(gate, "pageHolder/options")->getChildren(); }
+
+    Vec2 answer(bool right) const {
+        const std::string rightTitle = product();
+        for (Node* option : options()) {
+            if ((titleOf(option) == rightTitle) == right) return middleOf(option);
         }
-        ADD_FAILURE() << "No such answer to " << question;
+        ADD_FAILURE() << (right ? "No button shows " : "Every button shows ") << rightTitle;
         return {};
     }
 
@@ -84,6 +93,17 @@ TEST_F(ParentsGate, AsksAnewEachTimeItAppears) {
         page.addChild(gate);
     }
     EXPECT_THAT(questions, SizeIs(Gt(1)));
+}
+
+TEST_F(ParentsGate, OnlyOneButtonEverShowsTheAnswer) {
+    show();
+    for (int question = 0; question < 500; ++question) {
+        gate->resetQuestion();
+        std::set<std::string> titles;
+        for (Node* option : options()) titles.insert(titleOf(option));
+        ASSERT_THAT(titles, SizeIs(options().size())) << "question " << question;
+        ASSERT_THAT(titles, Contains(product())) << "question " << question;
+    }
 }
 
 TEST_F(ParentsGate, OneWithoutItsCardIsReportedAndCanBeDismissed) {
