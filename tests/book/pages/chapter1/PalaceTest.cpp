@@ -1,4 +1,6 @@
 #include "book/support/Book.h"
+#include "book/support/BookStage.h"
+#include "book/views/chapter1/View_chapter1_P19_rey.h"
 
 namespace vantry {
 namespace {
@@ -63,6 +65,28 @@ TEST_ON_BOTH_DEVICES(PalaceMask, MakesTheKingSpeakOnceItIsNearlyAside) {
 
     pull(onTheKing, 400);
     EXPECT_NEAR(maskEdge() - restingEdge, 550 * book.node("rey").scale(), 15);
+}
+
+TEST(PalaceMask, ThinsTheShadowsOnItsWayAsideAndGivesThemBackWhenItIsBack) {
+    BookStage stage;
+    auto* king = require<View_chapter1_P19_rey>(&stage.openAt("chapter1", 19), "background/rey");
+    const auto shadows = [&] {
+        return std::vector{king->skeleton->findSlot("sombra mascara").getAlpha(),
+                           king->skeleton->findSlot("sombra brazo").getAlpha()};
+    };
+    const float start = shadows()[0];
+    ASSERT_GT(start, 0);
+
+    // The mask starts at 0 and stops at -10 and 550, but the shadows follow where the finger would have put
+    // it: at 275, 675, 110 (back from 550), -190, and 0 (on from -10).
+    Vec2 finger = king->convertToWorldSpace(king->skeleton->getBoundingBox().center());
+    stage.down(finger);
+    for (const auto& [push, strength] :
+         {std::pair{275.0f, 0.5f}, {400, 0}, {-440, 0.8f}, {-300, 1}, {10, 1}}) {
+        stage.move(finger += Vec2{push, 0});
+        stage.runFrames(1);
+        EXPECT_THAT(shadows(), Each(FloatNear(start * strength, 1e-4f))) << "after a push of " << push;
+    }
 }
 
 TEST_ON_BOTH_DEVICES(PalacePapers, RiseALittleAndSinkBack) {
