@@ -29,23 +29,66 @@ TEST(TremblingShadow, KeepsChangingWithinItsRange) {
     EXPECT_LT(*skews.rbegin(), 1);
 }
 
+/// The figure of the bad news takes a touch anywhere.
+constexpr Vec2 anywhere{700, 1000};
+
+View_chapter3_P5_vandreldefeat* openBadNews(BookStage& stage) {
+    return require<View_chapter3_P5_vandreldefeat>(&stage.openAt("chapter3", 5), "background/vandrel");
+}
+
+std::string pose(const View_chapter3_P5_vandreldefeat* vandrel) {
+    return vandrel->skeleton->getTrackAnimations().at(0);
+}
+
 TEST(BadNews, RewindsToTheBeginningHoweverLongTheFramesAre) {
     BookStage stage;
-    auto* vandrel =
-        require<View_chapter3_P5_vandreldefeat>(&stage.openAt("chapter3", 5), "background/vandrel");
+    auto* vandrel = openBadNews(stage);
     for (const float dt : {1 / 240.0f, 0.07f, 0.19f}) {
         const auto wait = [dt](float seconds) {
             for (; seconds > 0; seconds -= dt) Director::instance().step(dt);
         };
         for (const float held : {0.0f, 0.5f, 3.0f}) {
-            stage.down({700, 1000});
+            stage.down(anywhere);
             wait(held);
-            stage.up({700, 1000});
+            stage.up(anywhere);
             EXPECT_FALSE(vandrel->canBlink);
             wait(1);
             EXPECT_TRUE(vandrel->canBlink) << "held for " << held << " s in frames of " << dt;
         }
     }
+}
+
+// The shock takes 2.4 s. It sinks the figure while a finger is down anywhere, and runs back at nine times its
+// speed when the finger lifts.
+TEST(BadNews, RisesFromHoweverLowItSank) {
+    BookStage stage;
+    const auto* vandrel = openBadNews(stage);
+    // Held past its end, the shock stops 0.1 s short of it.
+    for (const auto& [held, sunk] : {std::pair{0.9, 0.9}, {1.8, 1.8}, {3.0, 2.3}}) {
+        stage.down(anywhere);
+        stage.wait(held);
+        stage.up(anywhere);
+        const double rising = sunk / 9;
+        stage.wait(0.6 * rising);
+        EXPECT_EQ(pose(vandrel), "shock") << "held for " << held << " s";
+        stage.wait(0.4 * rising + 0.05);
+        EXPECT_EQ(pose(vandrel), "inicio") << "held for " << held << " s";
+    }
+}
+
+TEST(BadNews, SinksOnFromWhereverAPressCatchesItRising) {
+    BookStage stage;
+    const auto* vandrel = openBadNews(stage);
+    stage.down(anywhere);
+    stage.wait(2);
+    stage.up(anywhere);
+    stage.wait(0.1);
+    // Back at about 1.1 s, so 1.3 s short of the end.
+    stage.down(anywhere);
+    stage.wait(1);
+    EXPECT_EQ(pose(vandrel), "shock");
+    stage.wait(0.6);
+    EXPECT_EQ(pose(vandrel), "reposo");
 }
 
 }  // namespace
