@@ -58,6 +58,25 @@ TEST(Blow, LeavesThePreviousPageItsMusicWheneverTheReaderTurnsBack) {
     }
 }
 
+/// The share, 0 to 1, of the box that is in a colour stronger than the warm grey of the old street.
+double colourIn(const Shot& shot, const Rect& box) {
+    constexpr int samplesASide = 48;
+    int coloured = 0;
+    for (int column = 0; column < samplesASide; ++column) {
+        for (int row = 0; row < samplesASide; ++row) {
+            const Pixel pixel = shot.at({std::lerp(box.minX(), box.maxX(), (column + 0.5f) / samplesASide),
+                                         std::lerp(box.minY(), box.maxY(), (row + 0.5f) / samplesASide)});
+            coloured += std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) >= 32;
+        }
+    }
+    return static_cast<double>(coloured) / (samplesASide * samplesASide);
+}
+
+/// While the beggar is in full view, as the street drifts past.
+void expectInGrey(Book& book, const char* beggar) {
+    EXPECT_LT(colourIn(book.shot(), book.node(beggar).box()), 0.005) << beggar;
+}
+
 void playFlashback(Book& book) {
     const double start = book.pageTime();
     const auto opacityOf = [&](const char* name) { return book.node(name).opacity(); };
@@ -70,6 +89,10 @@ void playFlashback(Book& book) {
     EXPECT_EQ(opacityOf("vandrel"), 0);
     EXPECT_EQ(book.node("pobre1").animation(), "reposo");
     EXPECT_EQ(book.node("pobre1/Skeleton").scale(), 1);
+    expectInGrey(book, "pobre1/Skeleton");
+
+    book.waitUntil(start + 10);
+    expectInGrey(book, "pobre2/Skeleton");
 
     book.waitUntil(start + 11.6);
     EXPECT_NEAR(book.node("pobres").x(), -1400, 0.5);
@@ -100,6 +123,7 @@ TEST_ON_BOTH_DEVICES(Flashback, PlaysFromOneTapAndAgainFromTheNext) {
     EXPECT_FALSE(book.has("cura/Skeleton"));
 
     for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
         playFlashback(book);
         EXPECT_NEAR(book.node("fondo_ciudad").x(), cityX, 0.5);
         EXPECT_LT(book.shot().differenceFrom(present), 0.05);

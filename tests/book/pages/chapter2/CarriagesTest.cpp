@@ -1,4 +1,7 @@
+#include "book/runtime/Require.h"
 #include "book/support/Book.h"
+#include "book/support/BookStage.h"
+#include "book/views/chapter2/View_chapter2_P8_carruajes.h"
 
 namespace vantry {
 namespace {
@@ -120,6 +123,30 @@ TEST(DriveIn, TheWheelsStayStillAfterAVisitToTheMenu) {
     book.tap("closeMenuButton");
     book.wait(2);
     EXPECT_EQ(wheelAngle(book), stopped);
+}
+
+TEST(DriveIn, AllTenWheelsTurnWithTheSpinnerAndStopWithIt) {
+    // The wheels ("rueda") of the three carts: the carts that are not drawn turn theirs too.
+    constexpr const char* wheels[] = {"c1-rueda1", "c1-rueda2", "c1-rueda3", "c1-rueda4", "c2-rueda1",
+                                      "c2-rueda2", "c2-rueda3", "c2-rueda4", "c3-rueda1", "c3-rueda2"};
+    BookStage stage({.phone = true});
+    Node& page = stage.openAt("chapter2", 7);
+    auto* carriage = require<View_chapter2_P8_carruajes>(&page, "background/bg/carruajesPH/carruajes");
+    const Node& spinner = *requireChildAt(carriage, 0);  // Hidden; the wheels copy its turn.
+    const auto expectWheelsAt = [&](float angle) {
+        for (const char* wheel : wheels)
+            EXPECT_EQ(carriage->skeleton->findBone(wheel).getRotation(), angle) << wheel;
+    };
+
+    stage.wait(1);
+    const float turning = spinner.getRotation();
+    EXPECT_LT(turning, -100);
+    expectWheelsAt(turning);
+
+    stage.wait(12);  // At rest since the end of the drive-in.
+    const float stopped = spinner.getRotation();
+    EXPECT_NE(stopped, turning);
+    expectWheelsAt(stopped);
 }
 
 // The dialogs
