@@ -1,6 +1,11 @@
 #include <algorithm>
+#include <set>
 
 #include "book/support/Book.h"
+#include "book/support/BookStage.h"
+#include "book/views/ElementView.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/ProgramState.h"
 
 namespace vantry {
 namespace {
@@ -9,6 +14,29 @@ constexpr const char* chimney = "fx_chapter1_p7_chimenea";
 
 int pageNumber(Book& book) {
     return book.settings()["currentPage"].asInt();
+}
+
+/// The first node of that name anywhere below `root`.
+Node* below(const Node& root, std::string_view name) {
+    for (const auto& child : root.getChildren()) {
+        if (child->getName() == name) return child.get();
+        if (Node* found = below(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// What the light shader of a node is given: of an element, its figure's.
+std::vector<float> lightOn(Node* node, std::string_view uniform) {
+    if (auto* element = dynamic_cast<ElementView*>(node)) node = element->skeleton;
+    const auto* drawable = dynamic_cast<const Drawable*>(node);
+    if (!drawable || !drawable->getProgramState()) return {};
+    const auto values = drawable->getProgramState()->getUniform(uniform);
+    return {values.begin(), values.end()};
+}
+
+float brightnessOn(Node* node) {
+    const std::vector<float> brightness = lightOn(node, "u_brightness");
+    return brightness.empty() ? -1 : brightness.front();
 }
 
 // The chimney's sound
@@ -91,6 +119,42 @@ TEST(Firelight, FlickersOnTheWalls) {
     }
 }
 
+// What reaches the figures. The wall ("background") has the whole of the fire's brightness.
+
+struct LitFigureCase {
+    int page;
+    const char* figure;
+    /// Of the wall's brightness.
+    float share;
+};
+
+class LitFigure : public testing::TestWithParam<LitFigureCase> {};
+
+TEST_P(LitFigure, FlickersWithTheWallAtItsShare) {
+    const auto [page, figure, share] = GetParam();
+    BookStage stage;
+    const Node& opened = stage.openAt("chapter1", page);
+    Node* wall = below(opened, "background");
+    Node* lit = below(opened, figure);
+    ASSERT_NE(lit, nullptr);
+
+    std::set<float> levels;
+    for (int frame = 0; frame < 30; ++frame) {
+        stage.runFrames(1);
+        levels.insert(brightnessOn(wall));
+        EXPECT_FLOAT_EQ(brightnessOn(lit), brightnessOn(wall) * share) << frame;
+    }
+    EXPECT_GT(levels.size(), 20U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter1, LitFigure,
+                         Values(LitFigureCase{7, "fireplace", 0.5f}, LitFigureCase{7, "table", 0.5f},
+                                LitFigureCase{8, "colbry", 1}, LitFigureCase{9, "vandrel", 0.5f},
+                                LitFigureCase{18, "vandrel", 0.5f}),
+                         [](const auto& info) {
+                             return info.param.figure + std::to_string(info.param.page);
+                         });
+
 // Page 7
 
 TEST_ON_BOTH_DEVICES(Fireplace, HasOneFigureAndAWaveringShadowAfterMovingIntoItsLayer) {
@@ -147,6 +211,41 @@ TEST_ON_BOTH_DEVICES(OutOfTheShadows, ATouchBringsHimIntoTheLightOnceWithHisCiga
     EXPECT_LT(book.node("cigar").x(), cigarX - 200);
     EXPECT_NEAR(book.node("cigar").y() - book.node("humo").y(), 54, 0.01);
 }
+
+struct StepCase {
+    bool phone;
+    /// How many times brighter he is lit at the end of his step.
+    float gain;
+};
+
+class IntoTheLight : public testing::TestWithParam<StepCase> {};
+
+TEST_P(IntoTheLight, HisLightGrowsAndSlidesDownAsHeSteps) {
+    const auto [phone, gain] = GetParam();
+    BookStage stage({.phone = phone});
+    const Node& page = stage.openAt("chapter1", 9);
+    Node* wall = below(page, "background");
+    Node* vandrel = below(page, "vandrel");
+    const float middle = visibleSize().width / 2;
+    EXPECT_THAT(lightOn(vandrel, "u_lightPos"), ElementsAre(middle, 0, 400));
+
+    stage.tap(visibleSize().center());
+    stage.wait(4);
+    // The step ends in the first frame that reaches its end, and may go on by up to that frame's share.
+    const std::vector<float> light = lightOn(vandrel, "u_lightPos");
+    ASSERT_THAT(light, ElementsAre(middle, _, 400));
+    // How far through his step the light is: 1 at its end.
+    const float reached = light[1] / -900;
+    EXPECT_THAT(reached, AllOf(Ge(1), Le(1.01f)));
+    for (int frame = 0; frame < 5; ++frame) {
+        stage.runFrames(1);
+        EXPECT_NEAR(brightnessOn(vandrel) / (brightnessOn(wall) / 2), 1 + (gain - 1) * reached, 0.001)
+            << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, IntoTheLight, Values(StepCase{false, 12}, StepCase{true, 16}),
+                         [](const auto& info) { return info.param.phone ? "phone" : "tablet"; });
 
 TEST(OutOfTheShadows, TheFirstArrowPressBringsHimOutButASwipeTurnsAtOnce) {
     auto book = Book::openAt("chapter1", 9);
