@@ -39,9 +39,10 @@ void chapter2_p29::onEnter() {
     runAction(sequence(after(8, [maelis] { maelis->startAnimation(); }), after(8, [this] { armed = true; })));
 }
 
-bool chapter2_p29::onTouchBegan(Touch*, Event*) {
-    startAnimation();
-    return true;
+// Not before the finger lifts: it may be a swipe, which the page controls hear first, and which has then
+// made its own request, or turned back.
+void chapter2_p29::onTouchEnded(Touch*, Event*) {
+    if (!isLeaving()) startAnimation();
 }
 
 void chapter2_p29::startAnimation() {

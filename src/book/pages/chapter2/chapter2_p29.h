@@ -15,7 +15,7 @@ public:
     PLX_SCENE_CLASS(chapter2_p29)
 
     void onEnter() override;
-    bool onTouchBegan(Touch* touch, Event* event) override;
+    void onTouchEnded(Touch* touch, Event* event) override;
     void turnForwardPage() override { startAnimation(); }
 
 private:

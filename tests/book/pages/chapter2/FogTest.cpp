@@ -187,6 +187,36 @@ TEST_ON_BOTH_DEVICES(Homecoming, ClosesTheChapterOnceMaelisHasPassed) {
     EXPECT_EQ(pageNumber(book), 1);
 }
 
+TEST(Homecoming, AfterTheFinaleOnlyTheBackRequestsGoBack) {
+    const struct {
+        const char* request;
+        void (*make)(Book&);
+        int chapter, page;
+        const char* transition;
+        float seconds;
+    } requests[] = {
+        {"a tap", [](Book& book) { book.tap(book.center()); }, 4, 1, "fade", 3},
+        {"a forward swipe", [](Book& book) { book.swipeForward(); }, 4, 1, "fade", 3},
+        {"the forward arrow", [](Book& book) { book.tapForward(); }, 4, 1, "fade", 3},
+        {"a back swipe", [](Book& book) { book.swipeBack(); }, 3, 28, "page-back", 1},
+        {"the back arrow", [](Book& book) { book.tapBack(); }, 3, 28, "page-back", 1},
+    };
+    for (const auto& [request, make, chapter, page, transition, seconds] : requests) {
+        auto book = Book::openAt("chapter2", 29);
+        book.waitUntil(16.2);
+        book.tap(book.center());
+        book.wait(7.2);
+        make(book);
+        book.finishTurning();
+        const auto transitions = book.events("transition");
+        ASSERT_THAT(transitions, SizeIs(1)) << request;
+        EXPECT_EQ(transitions[0]["style"].asString(), transition) << request;
+        EXPECT_FLOAT_EQ(transitions[0]["seconds"].asFloat(), seconds) << request;
+        EXPECT_EQ(book.settings()["currentChapter"].asInt(), chapter) << request;
+        EXPECT_EQ(pageNumber(book), page) << request;
+    }
+}
+
 TEST_ON_BOTH_DEVICES(Homecoming, WalkersCrossAndComeBack) {
     auto book = Book::openAt("chapter2", 29, {device});
     const auto waitForTurn = [&](float scale) {
