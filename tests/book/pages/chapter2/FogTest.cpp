@@ -2,7 +2,10 @@
 #include "book/runtime/Require.h"
 #include "book/support/Book.h"
 #include "book/support/BookStage.h"
+#include "platform/io/SceneLoader.h"
 #include "platform/particle/ParticleSystem.h"
+#include "platform/skeleton/Skeleton.h"
+#include "support/SceneFile.h"
 
 namespace vantry {
 namespace {
@@ -39,6 +42,39 @@ TEST(FogPages, TheirLampsBurnWithoutAFlicker) {
         auto book = Book::openAt(chapter, page);
         EXPECT_THAT(book.all("View_chapter1_P5_farola"), SizeIs(2)) << chapter;
         EXPECT_FALSE(book.has("crepitar")) << chapter;
+    }
+}
+
+TEST(Fog, IsGreyForVariant1AndSootyOrangeOtherwise) {
+    BookStage stage;
+    Node& page = stage.openAt("chapter2", 24);  // whose readers include the fog's
+    Node* banks = SceneLoader::instance().load(stage.extraAssets.write("fog.csb", sceneFile(R"({children: [
+        {class_name: "View_chapter2_P29_niebla", name: "1", custom_property: "1"},
+        {class_name: "View_chapter2_P29_niebla", name: "2", custom_property: "2"},
+        {class_name: "View_chapter2_P29_niebla", name: "10", custom_property: "10"},
+        {class_name: "View_chapter2_P29_niebla", name: "none"}]})")));
+    page.addChild(banks);
+    const auto rgb = [](const Node* node) {
+        const Color color = node->getColor();
+        return std::tuple<int, int, int>(color.r, color.g, color.b);
+    };
+    const struct {
+        const char* property;
+        const char* animation;
+        std::tuple<int, int, int> upperLayer;
+    } fogs[] = {{"1", "gris", {255, 255, 255}},
+                {"2", "naranja", {40, 7, 0}},
+                {"10", "naranja", {40, 7, 0}},
+                {"none", "naranja", {40, 7, 0}}};
+    for (const auto& [property, animation, upperLayer] : fogs) {
+        const auto& layers = require(banks, property)->getChildren();
+        ASSERT_THAT(layers, SizeIs(2)) << property;
+        for (const Node* layer : layers) {
+            EXPECT_THAT(dynamic_cast<const Skeleton&>(*layer).getTrackAnimations(), ElementsAre(animation))
+                << property;
+        }
+        EXPECT_EQ(rgb(layers[0]), std::tuple(255, 255, 255)) << property;
+        EXPECT_EQ(rgb(layers[1]), upperLayer) << property;
     }
 }
 

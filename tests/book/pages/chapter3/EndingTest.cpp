@@ -98,6 +98,10 @@ TEST_ON_BOTH_DEVICES(LastLook, RefusesToGoBackAtTheEndAndTurnsByItself) {
     EXPECT_EQ(currentPage(book), 12);
     book.wait(0.4);
     EXPECT_EQ(currentPage(book), 13);
+    const auto transitions = book.events("transition");
+    ASSERT_THAT(transitions, SizeIs(1));
+    EXPECT_EQ(transitions[0]["style"].asString(), "fade");
+    EXPECT_FLOAT_EQ(transitions[0]["seconds"].asFloat(), 2.4f);
 }
 
 TEST(LastLook, CanBeLeftBackwardsDuringTheZoom) {
