@@ -61,6 +61,24 @@ TEST_F(RemoteAdPage, TwoFingersOpenOneLinkAndASwipeNone) {
     EXPECT_THAT(book.linksOpened(), IsEmpty());
 }
 
+TEST_F(RemoteAdPage, OneLeftDuringASwipeHearsOfNoLaterSwipe) {
+    auto book = Book::openAt("extras", 1, connected());
+    turnToAd(book);
+    book.down(book.at(0.85f, 0.5f));
+    book.move(book.at(0.6f, 0.5f));
+    const Vec2 arrow = book.pointOn("rightButton");
+    book.down(arrow, 1);
+    book.up(arrow, 1);
+    book.finishTurning();
+    EXPECT_EQ(book.pageClass(), "PLXSpam");
+
+    // By now the ad page is gone; under the address sanitizer, a word to it would fail the test.
+    book.swipeBack();
+    book.finishTurning();
+    EXPECT_EQ(book.pageClass(), "PLXRemoteAdPage");
+    EXPECT_THAT(book.linksOpened(), IsEmpty());
+}
+
 TEST_F(RemoteAdPage, KeepsItsOwnLookWithoutAPicture) {
     const std::string noImages[] = {"", "\xff\xd8\xff\xe0 no JPEG", picture(100, 100).substr(0, 60)};
     int version = 0;
