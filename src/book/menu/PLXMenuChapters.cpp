@@ -23,7 +23,7 @@ Sprite* createChapterImage(const std::string& name) {
 
 void PLXMenu::changeChapterTo(int delta) {
     selected.chapter += delta;
-    bookModel().setCurrentChapter(selected.chapter);
+    bookModel().setCurrentPlace(selected.chapter, 1);
     selected.chapterName = bookModel().getCurrentChapterName();
     selectThumbnailLogic(0, false);
     updateLanguageForLabels();

@@ -151,6 +151,12 @@ void PLXBookModel::setCurrentPage(int page) {
     prepareAudio();
 }
 
+void PLXBookModel::setCurrentPlace(int chapter, int page) {
+    const Settings::Batch together;
+    setCurrentChapter(chapter);
+    setCurrentPage(page);
+}
+
 int PLXBookModel::getLanguagePosition(const std::string& code) const {
     const auto found = std::ranges::find(languages, code, &Value::asString);
     return found == languages.end() ? -1 : static_cast<int>(found - languages.begin());

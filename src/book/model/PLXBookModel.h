@@ -37,6 +37,8 @@ public:
     bool isOnLastPage() const;
     void setCurrentChapter(int chapter);
     void setCurrentPage(int page);
+    /// Both, stored in one write: the stored place is always one that the reader was at.
+    void setCurrentPlace(int chapter, int page);
 
     /// The music parameters of the current page.
     const std::string& getCurrentTrackName() const { return currentTrackName; }

@@ -164,15 +164,13 @@ void PLXManager::turnBackPage() {
 }
 
 void PLXManager::turnTo(int chapter, int page, Direction direction) {
-    bookModel->setCurrentChapter(chapter);
-    bookModel->setCurrentPage(page);
+    bookModel->setCurrentPlace(chapter, page);
     canTurnPage = false;
     loadScene(direction);
 }
 
 void PLXManager::turnToPage(int page, int chapter, Direction direction) {
-    bookModel->setCurrentChapter(chapter);
-    bookModel->setCurrentPage(page);
+    bookModel->setCurrentPlace(chapter, page);
     shouldShowPageControls();
     audioManager->playTurnPageFX(static_cast<int>(direction));
     Director::instance().replaceScene(loadSceneNamed(pathForSceneOfPage()), pageTurn(direction));

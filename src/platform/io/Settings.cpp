@@ -29,6 +29,21 @@ void Settings::set(std::string_view key, Value value) {
     Value& stored = values[std::string(key)];
     if (saved && stored == value) return;
     stored = std::move(value);
+    saved = false;
+    if (batches == 0) save();
+}
+
+void Settings::hold() {
+    const std::scoped_lock lock(mutex);
+    ++batches;
+}
+
+void Settings::release() {
+    const std::scoped_lock lock(mutex);
+    if (--batches == 0 && !saved) save();
+}
+
+void Settings::save() {
     saved = folder.empty() || Plist::write(folder + fileName, values);
 }
 

@@ -24,13 +24,30 @@ public:
 
     void set(std::string_view key, Value value);
 
+    /// While one lives, the changes wait, and its end stores them in one write: for values that only make
+    /// sense together, which a kill must not part.
+    class Batch {
+    public:
+        explicit Batch(Settings& store = instance()) : store(store) { store.hold(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch() { store.release(); }
+
+    private:
+        Settings& store;
+    };
+
 private:
     void followWritableFolder();
+    void hold();
+    void release();
+    void save();
 
     std::mutex mutex;
     std::string folder;
     ValueMap values;
     bool saved = true;
+    int batches = 0;
 };
 
 }  // namespace vantry

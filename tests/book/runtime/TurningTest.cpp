@@ -1,7 +1,10 @@
+#include <csignal>
+
 #include "book/runtime/PLXAudioManager.h"
 #include "book/runtime/PLXPage.h"
 #include "book/support/AlteredBook.h"
 #include "book/support/BookStage.h"
+#include "platform/io/Plist.h"
 #include "support/SceneFile.h"
 
 namespace vantry {
@@ -9,8 +12,12 @@ namespace {
 
 using Position = std::pair<int, int>;
 
+Position storedPosition(const Value& settings) {
+    return {settings["currentChapter"].asInt(), settings["currentPage"].asInt()};
+}
+
 Position storedPosition(const Book& book) {
-    return {book.settings()["currentChapter"].asInt(), book.settings()["currentPage"].asInt()};
+    return storedPosition(book.settings());
 }
 
 auto IsTransition(const char* style, float seconds) {
@@ -39,6 +46,41 @@ TEST_ON_BOTH_DEVICES(Turning, CrossesAChaptersEndBothWaysAndRemembersThePlace) {
                     ElementsAre("FX_turnPageForward", "FX_turnPageBack", "FX_turnPageBack"));
     }
     EXPECT_EQ(Book::open({.device = device, .data = data.path()}).pageClass(), "cover_p3");
+}
+
+// strace kills the book at its Nth renaming of a draft into place, which ends each write of a file. It counts
+// every file's: its path filter would look only at the draft's name, which is new each time.
+TEST(Turning, AKillAtAnyWriteLeavesStoredAPlaceThatTheReaderWasAt) {
+    const TempFolder saved;
+    auto before = Book::openAt("chapter1", 26, {.data = saved.path()});
+    // A touch starts the page's finale, which turns with a fade.
+    std::string walk = "[\"wait\",4]\n";
+    for (const auto& [arrow, seconds] : {std::pair("rightButton", 8), std::pair("leftButton", 2)}) {
+        const Vec2 point = before.pointOn(arrow);
+        const std::string at = std::to_string(point.x) + "," + std::to_string(point.y);
+        walk += "[\"down\"," + at + "]\n[\"up\"," + at + "]\n[\"wait\"," + std::to_string(seconds) + "]\n";
+    }
+    before.quit();
+
+    std::vector<Position> stored;
+    for (bool killed = true; killed;) {
+        ASSERT_LT(stored.size(), 20u) << "The walk does not end";
+        const TempFolder data;
+        std::filesystem::copy(saved.path(), data.path(), std::filesystem::copy_options::recursive);
+        // The leak check cannot work under a tracer.
+        Process book({"env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-o", "/dev/null", "-e",
+                      "trace=rename", "-e",
+                      "inject=rename:signal=KILL:when=" + std::to_string(stored.size() + 1),
+                      buildFolder() / "vantry", "--control", "--data", data.path()});
+        book.writeLine(walk);
+        const int status = book.finish();
+        ASSERT_THAT(status, AnyOf(0, 128 + SIGKILL)) << book.log();
+        killed = status != 0;
+        stored.push_back(storedPosition(Plist::read((data.path() / "settings.plist").string())));
+    }
+    EXPECT_THAT(stored, Each(AnyOf(Position(2, 26), Position(3, 1))));
+    EXPECT_THAT(stored, Contains(Position(3, 1)));
+    EXPECT_EQ(stored.back(), Position(2, 26));
 }
 
 TEST(Turning, TwoRequestsInOneFrameTurnOnce) {
