@@ -115,6 +115,7 @@ TEST_ON_BOTH_DEVICES(Menu, TurnsBackToAPageFoundByFlickingTheStrip) {
     tapThumbnail(book, 6);
     settle(book);
     EXPECT_THAT(transitions(book), ElementsAre("page-back"));
+    EXPECT_THAT(book.soundsPlayed(), ElementsAre("FX_turnPageBack"));
     EXPECT_EQ(book.pageClass(), "chapter1_p6");
     expectReadable(book);
 }
@@ -140,6 +141,7 @@ TEST(Menu, BrowsesChaptersFromFirstToLast) {
     for (int i = 0; i < 6; ++i) book.tap("chapterLeftButton");
     closeMenu(book);
     EXPECT_THAT(transitions(book), ElementsAre("page-forward"));
+    EXPECT_THAT(book.soundsPlayed(), ElementsAre("FX_turnPageForward"));
     EXPECT_EQ(book.pageClass(), "portadilla");
 }
 
