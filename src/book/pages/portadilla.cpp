@@ -33,7 +33,9 @@ void portadilla::onEnter() {
 
 void portadilla::cueMusic(const std::string& chapterDigit) {
     const MusicCue cue = musicCueFor(chapterDigit);
-    runAction(after(cue.delay, [cue] {
+    runAction(after(cue.delay, [this, cue] {
+        // The page may be turning away by now: the music is then the next page's to choose.
+        if (isLeaving()) return;
         audio().loadAndPlayMusic(cue.track);
         audio().setParameter(cue.pageParameter, static_cast<float>(bookModel().getCurrentPage()));
     }));

@@ -37,6 +37,26 @@ TEST(TitlePage, StartsItsChaptersMusicAfterAPause) {
     }
 }
 
+TEST(TitlePage, LeavesTheMusicToThePageTurnedBackTo) {
+    const AudioState ownMusic = Book::openAt("chapter2", 29).audio();
+
+    auto book = Book::openAt("chapter3", 1);
+    ASSERT_LT(book.pageTime(), 2) << "the chapter's music is still to come";
+    book.turnBack();
+    book.wait(3);
+    EXPECT_EQ(book.pageClass(), "chapter2_p29");
+    EXPECT_EQ(book.audio().musicParameter("track"), ownMusic.musicParameter("track"));
+    EXPECT_EQ(book.audio().musicParameter("pags_ch3"), ownMusic.musicParameter("pags_ch3"));
+}
+
+TEST_ON_BOTH_DEVICES(TitlePage, StandsItsTitleOnTheFootOfTheScreen) {
+    auto book = Book::openAt("chapter3", 1, {device});
+    const NodeState title = book.page().node("Skeleton");
+    EXPECT_FLOAT_EQ(title.scaleX(), book.perDevice(1.0f, 0.65f));
+    EXPECT_FLOAT_EQ(title.scaleY(), book.perDevice(1.0f, 0.65f));
+    EXPECT_EQ(title.position(), (Vec2{book.screen().width / 2, book.perDevice(0.0f, -190.0f)}));
+}
+
 TEST(PlainPage, TheCoversLastAsksWhetherItMaySendMessages) {
     auto book = Book::openAt("cover", 3);
     book.turnForward();
