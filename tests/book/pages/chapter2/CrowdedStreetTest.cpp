@@ -104,6 +104,100 @@ TEST_ON_BOTH_DEVICES(CrowdedStreet, SwipesPanItAndTurnOnlyAtItsEnds) {
     EXPECT_EQ(currentPage(book), 18);
 }
 
+/// A place along the street: so many halves of the screen, and so many points more.
+struct Place {
+    float halves;
+    float points = 0;
+
+    float x(Book& book) const { return halves * halfScreen(book) + points; }
+};
+
+/// Live, and standing at that place.
+void standLiveAt(Book& book, Place place) {
+    waitUntilLive(book);
+    panTo(book, place.x(book));
+}
+
+TEST_ON_BOTH_DEVICES(CrowdedStreet, ASwipeTurnsThePageOnlyIfItBeganAtAnEnd) {
+    struct Swipe {
+        Place from;
+        bool forward;
+        int page;
+    };
+    std::vector<Swipe> swipes{
+        {{0}, false, 16},
+        {{0, -300}, false, 17},
+        {{0}, true, 17},
+        {{device == DeviceClass::tablet ? -4.0f : -10.7f}, false, 17},
+    };
+    // Where an arrow would turn the page. A phone's street is so long that this is the middle of it.
+    if (device == DeviceClass::tablet) swipes.push_back({{-4, 300}, true, 17});
+    for (const auto& [from, forward, page] : swipes) {
+        SCOPED_TRACE(testing::Message()
+                     << from.halves << " halves and " << from.points << (forward ? " forward" : " back"));
+        auto book = Book::openAt("chapter2", 17, {device});
+        standLiveAt(book, from);
+        forward ? book.swipeForward() : book.swipeBack();
+        book.finishTurning();
+        EXPECT_EQ(currentPage(book), page);
+        if (page != 17) continue;
+        book.wait(4);
+        const float middle = book.perDevice(-2.0f, -5.4f) * halfScreen(book);
+        EXPECT_GT(std::abs(streetX(book) - middle), halfScreen(book) / 2)
+            << "a swipe pans the street, it does not step";
+    }
+}
+
+TEST_ON_BOTH_DEVICES(CrowdedStreet, AnArrowFromBetweenTheStopsGoesOnToTheNextStop) {
+    struct Step {
+        Place from;
+        bool forward;
+        float stop;
+        double seconds;
+        int page = 17;
+    };
+    // Half the screen is 768 points on a tablet and 320 on a phone.
+    const auto steps = device == DeviceClass::tablet ? std::vector<Step>{
+        {{-1.4f}, true, -2, 1.6},
+        {{-1.6f}, true, -4, 3.4},
+        {{-4, 510}, true, -4, 1 + 510 / 768.0},
+        {{-4, 490}, true, 0, 0, 18},
+        {{0, -490}, false, 0, 0, 16},
+        {{0, -510}, false, 0, 1 + 510 / 768.0},
+        {{-2.4f}, false, 0, 3.4},
+        {{-2.6f}, false, -2, 1.6},
+    } : std::vector<Step>{
+        {{-4.9f}, true, -5.4f, 0.1},
+        {{-5.1f}, true, -10.7f, 3.9},
+        {{-8.9f}, true, -10.7f, 0.1},
+        {{-9.1f}, true, 0, 0, 18},
+        {{0, -240}, false, 0, 0, 16},
+        {{0, -260}, false, 0, 1 + 260 / 320.0},
+        {{-5.9f}, false, 0, 6.9},
+        {{-6.1f}, false, -5.4f, 0},  // the rule gives it less than no time
+        {{-7.5f}, false, -5.4f, 0.5},
+    };
+    for (const auto& [from, forward, stop, seconds, page] : steps) {
+        SCOPED_TRACE(testing::Message()
+                     << from.halves << " halves and " << from.points << (forward ? " forward" : " back"));
+        auto book = Book::openAt("chapter2", 17, {device});
+        standLiveAt(book, from);
+        forward ? book.tapForward() : book.tapBack();
+        if (page != 17) {
+            book.finishTurning();
+            EXPECT_EQ(currentPage(book), page);
+            continue;
+        }
+        if (seconds > 0) {
+            book.wait(seconds * 0.7);
+            EXPECT_GT(std::abs(streetX(book) - stop * halfScreen(book)), 1);
+        }
+        book.wait(seconds * 0.3 + 0.1);
+        EXPECT_NEAR(streetX(book), stop * halfScreen(book), 0.5);
+        EXPECT_EQ(currentPage(book), 17);
+    }
+}
+
 TEST(CrowdedStreet, AnArrowPressedDuringAGlideStillLandsOnItsStop) {
     auto book = Book::openAt("chapter2", 17);
     waitUntilLive(book);
