@@ -1,4 +1,9 @@
+#include "book/runtime/Require.h"
 #include "book/support/Book.h"
+#include "book/support/BookStage.h"
+#include "book/toolkit/PLXParallax.h"
+#include "book/views/chapter2/Beggars.h"
+#include "platform/particle/ParticleSystem.h"
 
 namespace vantry {
 namespace {
@@ -287,6 +292,26 @@ TEST_ON_BOTH_DEVICES(CrowdedStreet, EveryoneAnswersOneTapAtATime) {
     const Rect ensign = book.node("soldado1/Skeleton").box();
     book.tap(ensign.origin + ensign.size.toVec2() * Vec2{0.2f, 0.5f});
     EXPECT_THAT(book.soundsPlayed(), IsEmpty()) << "his flag takes no tap";
+}
+
+TEST(CrowdedStreet, TheFirstBeggarSpitsAFifthOfASecondIntoHisGesture) {
+    BookStage stage;
+    Node* street = require<PLXParallax>(&stage.openAt("chapter2", 17), "parallaxContainer")->parallaxNode;
+    auto* beggar = require<View_chapter2_P17_pobre1>(street, "pobres/pobre1");
+    const auto* spit = require<ParticleSystem>(beggar, "escupitajo");
+    stage.wait(10);  // the crowd has come alive
+    EXPECT_FALSE(spit->isEmitting());
+
+    stage.tap(beggar->convertToWorldSpace(beggar->skeleton->getBoundingBox().center()));
+    EXPECT_THAT(Remote::column(stage.journal("sound"), "file"),
+                Contains(HasSubstr("fx_chapter2_p17_pobre1")));
+    stage.wait(0.18);
+    EXPECT_EQ(spit->getParticleCount(), 0);
+    stage.wait(0.05);
+    EXPECT_TRUE(spit->isEmitting());
+    EXPECT_GT(spit->getParticleCount(), 0);
+    EXPECT_EQ(spit->getPosition(), beggar->skeleton->findBone("ref").getWorldPosition())
+        << "it leaves his mouth";
 }
 
 TEST(CrowdedStreet, TheGrinderWorksWhileHeldAndOnePassMore) {
