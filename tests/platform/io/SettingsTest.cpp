@@ -45,6 +45,24 @@ TEST_F(SettingsStore, RemembersWhatItCouldNotWriteAndTriesAgain) {
     EXPECT_EQ(Settings().getInt("currentPage"), 3);
 }
 
+TEST_F(SettingsStore, StoresTheChangesOfABatchTogetherAtItsEnd) {
+    settings.set("currentChapter", 2);
+    settings.set("currentPage", 26);
+    {
+        const Settings::Batch together(settings);
+        settings.set("currentChapter", 3);
+        EXPECT_EQ(settings.getInt("currentChapter"), 3);
+        settings.set("currentPage", 1);
+        EXPECT_EQ(Settings().getInt("currentChapter"), 2);
+        EXPECT_EQ(Settings().getInt("currentPage"), 26);
+    }
+    EXPECT_EQ(Settings().getInt("currentChapter"), 3);
+    EXPECT_EQ(Settings().getInt("currentPage"), 1);
+
+    settings.set("currentPage", 2);
+    EXPECT_EQ(Settings().getInt("currentPage"), 2) << "each change is stored at once again";
+}
+
 TEST_F(SettingsStore, LosesNoChangeBetweenTwoThreads) {
     const auto count = [this](const char* key) {
         for (int i = 0; i < 50; ++i) settings.set(key, settings.getInt(key) + 1);
