@@ -24,10 +24,13 @@ BookOptions savedAt(std::string_view chapter, int page, BookOptions options) {
 }
 
 std::vector<std::string> commandFor(const BookOptions& options, const std::string& dataFolder) {
-    std::vector<std::string> command{
-        buildFolder() / "vantry",    "--data", dataFolder, "--language", options.language, "--seed",
-        std::to_string(options.seed)};
-    if (options.device == DeviceClass::phone) command.push_back("--phone");
+    std::vector<std::string> command;
+    if (!options.environment.empty()) command.push_back("env");
+    command.insert(command.end(), options.environment.begin(), options.environment.end());
+    command.insert(command.end(), {buildFolder() / "vantry", "--data", dataFolder, "--language",
+                                   options.language, "--seed", std::to_string(options.seed)});
+    const bool ownScreen = std::ranges::find(options.arguments, "--screen") != options.arguments.end();
+    if (options.device == DeviceClass::phone && !ownScreen) command.push_back("--phone");
     if (!options.assets.empty()) command.insert(command.end(), {"--assets", options.assets});
     command.insert(command.end(), options.arguments.begin(), options.arguments.end());
     return command;

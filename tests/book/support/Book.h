@@ -23,7 +23,10 @@ struct BookOptions {
     std::string assets;
     /// Empty for a folder that goes with the book. Name one to start on it a second time.
     std::string data;
+    /// More options for the program. A "--screen" here stands in for the device's usual one.
     std::vector<std::string> arguments;
+    /// Variables for its environment: `{"TZ=UTC"}`.
+    std::vector<std::string> environment;
 };
 
 /// Where a book keeps its data; set up before its process starts, and removed after it has ended.

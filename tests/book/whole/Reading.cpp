@@ -42,6 +42,7 @@ Place storedPlace(const BookData& book) {
 }
 
 BookOptions onSmallScreen(DeviceClass device, BookOptions options) {
+    options.device = device;
     options.arguments.insert(options.arguments.end(),
                              {"--screen", device == DeviceClass::tablet ? "192x256@33" : "160x284@82"});
     return options;
