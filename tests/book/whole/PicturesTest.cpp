@@ -1,6 +1,7 @@
 #include "book/whole/Pictures.h"
 
 #include <functional>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -21,6 +22,8 @@ struct Sitting {
     Screen screen;
     std::string place;
     int pictures = 0;
+    /// Where the finger of `press` is, while it is down.
+    Vec2 finger;
 
     void look(const std::string& moment) {
         expectPicture(book.shot(), screen, fmt::format("{}-{}-{}", place, pictures++, moment));
@@ -56,11 +59,26 @@ Step tapAt(Vec2 fractions) {
     return [=](Sitting& sitting) { sitting.book.tap(sitting.point(fractions)); };
 }
 Step press(std::string path) {
-    return [=](Sitting& sitting) { sitting.book.down(sitting.book.pointOn(path)); };
+    return [=](Sitting& sitting) { sitting.book.down(sitting.finger = sitting.book.pointOn(path)); };
+}
+Step pressAt(Vec2 fractions) {
+    return [=](Sitting& sitting) { sitting.book.down(sitting.finger = sitting.point(fractions)); };
+}
+/// Moves the finger of `press` by fractions of the screen, and keeps it down: a picture after this one is
+/// taken in the middle of a drag.
+Step slide(Vec2 by, double seconds) {
+    return [=](Sitting& sitting) {
+        const Vec2 from = std::exchange(sitting.finger, sitting.finger + sitting.book.screen().toVec2() * by);
+        sitting.book.slide(from, sitting.finger, seconds);
+    };
 }
 /// Lifts the finger of `press` where it is.
 Step lift(std::string path) {
     return [=](Sitting& sitting) { sitting.book.up(sitting.book.pointOn(path)); };
+}
+/// Lifts the finger of `press` where `slide` has left it.
+Step lift() {
+    return [](Sitting& sitting) { sitting.book.up(sitting.finger); };
 }
 /// By fractions of the screen.
 Step drag(std::string path, Vec2 by, double seconds = 0.6) {
@@ -70,8 +88,19 @@ Step drag(std::string path, Vec2 by, double seconds = 0.6) {
 Step next() {
     return [](Sitting& sitting) { sitting.book.tapForward(); };
 }
+/// Time that goes by with no picture.
+Step pause(double seconds) {
+    return [=](Sitting& sitting) { sitting.book.wait(seconds); };
+}
 Step tilt(float x, float y) {
     return [=](Sitting& sitting) { sitting.book.tilt(x, y); };
+}
+/// Steps for one of the two screens, on which the page differs from the other's.
+Step onlyOn(Screen screen, std::vector<Step> steps) {
+    return [=](Sitting& sitting) {
+        if (sitting.screen != screen) return;
+        for (const Step& step : steps) step(sitting);
+    };
 }
 
 /// A page's own moments, after the two that every page has.
@@ -87,16 +116,60 @@ constexpr double openingTime = 2.5;
 const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
     static const std::map<std::string, Beats, std::less<>> beats{
         // The cover
-        {"cover_p1", {.steps = {tapAt({0.5f, 0.5f}), after(1, "dawning"), after(4, "dawn")}}},
-        {"cover_p2", {.steps = {tap("vandrel"), after(0.5, "tapped"), after(3, "after")}}},
+        {"cover_p1", {.steps = {tap("img_color"), after(1, "dawning"), after(4, "dawn")}}},
+        {"cover_p2",
+         {.steps = {tap("vandrel/Skeleton"), after(0.6, "dancing"), after(2.6, "bowing"),
+                    after(1.8, "after")}}},
 
         // Chapter 1
+        {"chapter1_p1", {.steps = {tapAt({0.5f, 0.5f}), after(0.8, "turning"), after(3, "turned")}}},
         {"chapter1_p2",
-         {.steps = {drag("cajon", {0, -0.2f}), look("open"), press("cajon"), after(0.5, "held"),
-                    lift("cajon")}}},
-        {"chapter1_p4", {.steps = {tilt(1, 0), after(1, "tilted"), tilt(0, 0)}}},
-        {"chapter1_p5", {.steps = {next(), after(1, "next")}}},
-        {"chapter1_p6", {.steps = {tap("campanilla"), after(0.4, "ringing"), after(4, "rung")}}},
+         {.steps = {press("cajonFrontal"), slide({0, -0.1f}, 0.3), look("pulling"), slide({0, -0.14f}, 0.3),
+                    lift(), look("open"), press("sobre"), slide({-0.12f, 0.03f}, 0.4), look("pushing"),
+                    lift(), drag("cajonFrontal", {0, 0.3f}), look("shut")}}},
+        {"chapter1_p4",
+         {.steps = {next(), after(2, "panning"), after(3, "second stop"), tilt(0, 1), after(1, "tilted"),
+                    tilt(0, 0),
+                    onlyOn(Screen::phone, {next(), after(2, "panning on"), after(3, "third stop")})}}},
+        {"chapter1_p5",
+         {.steps = {next(), after(3.8, "colbry coming"), after(2.7, "panning up"), after(4, "on the roof")}}},
+        {"chapter1_p6",
+         {.steps = {tap("campanilla"), after(0.3, "swinging"), after(0.3, "swinging back"),
+                    after(3, "rung")}}},
+        {"chapter1_p7",
+         {.steps = {tap("fuego"), after(0.4, "flaring"), tilt(1, 1), after(0.6, "tilting"),
+                    after(1.5, "tilted"), tilt(0, 0)}}},
+        {"chapter1_p8",
+         {.steps = {press("footRect"), after(0.1, "zooming"), after(0.5, "boot"), lift("footRect"),
+                    after(0.15, "letting go"), pause(0.3), next(), after(1.5, "to the hat"),
+                    after(3, "at the hat"), press("hatRect"), after(0.4, "feather"), lift("hatRect")}}},
+        {"chapter1_p9", {.steps = {tapAt({0.5f, 0.5f}), after(1.2, "stepping"), after(2.5, "in the light")}}},
+        {"chapter1_p10",
+         {.steps = {onlyOn(Screen::tablet,
+                           {pressAt({0.5f, 0.5f}), after(0.4, "zooming"), after(1.5, "thinking"), lift()})}}},
+        {"chapter1_p11",
+         {.steps = {press("image"), slide({-0.3f, 0}, 0.5), look("pushing"), slide({-1.2f, 0}, 1), lift(),
+                    after(1, "aside")}}},
+        {"chapter1_p12",
+         {.steps = {tap("fuego"), after(0.3, "flaring"), pressAt({0.95f, 0.55f}),
+                    onlyOn(Screen::tablet, {slide({-0.57f, 0}, 1), look("warming"), slide({-0.4f, 0}, 0.7)}),
+                    onlyOn(Screen::phone, {slide({-1.37f, 0}, 1), look("warming"), slide({-0.95f, 0}, 0.7)}),
+                    lift(), after(0.5, "read")}}},
+        {"chapter1_p15",
+         {.steps = {tapAt({0.5f, 0.5f}), after(0.4, "knocking"), after(3.3, "answered"),
+                    after(3.5, "open")}}},
+        {"chapter1_p18", {.steps = {tapAt({0.5f, 0.5f}), after(0.8, "turning"), after(2.5, "caught")}}},
+        {"chapter1_p19",
+         {.steps = {pressAt({0.3f, 0.3f}), slide({0.2f, 0}, 0.5), look("drawing aside"),
+                    slide({0.8f, 0}, 0.8), lift(), after(3, "speaking")}}},
+        {"chapter1_p20",
+         {.steps = {pressAt({0.5f, 0.5f}), slide({0, 0.05f}, 0.3), look("pulling"), slide({0, 0.3f}, 0.3),
+                    look("up"), lift(), after(0.4, "sinking")}}},
+        {"chapter1_p21",
+         {.steps = {press("image"), slide({-0.3f, 0}, 0.5), look("sliding"), slide({-1.2f, 0}, 1), lift(),
+                    after(1, "aside")}}},
+        {"chapter1_p26",
+         {.steps = {tapAt({0.5f, 0.5f}), after(0.9, "shutting"), after(3.1, "shut"), after(1.2, "fading")}}},
 
         // Chapter 2
 
