@@ -150,7 +150,10 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
                     look("rubbing"), slideBy({0.3f, 0.04f}, 0.6), lift(), after(1, "rubbed")}}},
         {"chapter2_p5",
          {.steps = {press("coin1"), slideBy({0.25f, 0.01f}, 0.5), after(0.3, "pushed"), lift(),
-                    after(0.4, "knocked"), after(3, "rest")}}},
+                    after(0.4, "knocked"), after(3, "rest"),
+                    // A flick: the coin slides on from the finger.
+                    press("coin2"), slideBy({0.12f, 0}, 0.1), lift(), after(0.15, "flicked"),
+                    after(3, "slid")}}},
         {"chapter2_p7",
          {.settled = 13,
           // A phone's cab sets off by itself as the page opens, and has stopped by the settled picture.
