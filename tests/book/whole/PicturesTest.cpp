@@ -1,7 +1,6 @@
 #include "book/whole/Pictures.h"
 
 #include <functional>
-#include <utility>
 
 #include <fmt/core.h>
 
@@ -22,7 +21,7 @@ struct Sitting {
     Screen screen;
     std::string place;
     int pictures = 0;
-    /// Where the finger of `press` is, while it is down.
+    /// Where the finger of `press` is.
     Vec2 finger;
 
     void look(const std::string& moment) {
@@ -51,12 +50,23 @@ Step after(double seconds, std::string moment) {
         sitting.look(moment);
     };
 }
+/// Without a picture.
+Step wait(double seconds) {
+    return [=](Sitting& sitting) { sitting.book.wait(seconds); };
+}
 Step tap(std::string path) {
     return [=](Sitting& sitting) { sitting.book.tap(path); };
 }
 /// At a point given as fractions of the screen.
 Step tapAt(Vec2 fractions) {
     return [=](Sitting& sitting) { sitting.book.tap(sitting.point(fractions)); };
+}
+/// A finger down at a point given as fractions of the screen.
+Step pressAt(Vec2 fractions) {
+    return [=](Sitting& sitting) {
+        sitting.finger = sitting.point(fractions);
+        sitting.book.down(sitting.finger);
+    };
 }
 /// At a point of what a node shows, given as fractions of its box (a figure's middle may be the one part of
 /// it that takes no tap).
@@ -67,24 +77,24 @@ Step tapOn(std::string path, Vec2 fractions) {
     };
 }
 Step press(std::string path) {
-    return [=](Sitting& sitting) { sitting.book.down(sitting.finger = sitting.book.pointOn(path)); };
-}
-Step pressAt(Vec2 fractions) {
-    return [=](Sitting& sitting) { sitting.book.down(sitting.finger = sitting.point(fractions)); };
-}
-/// Moves the finger of `press` by fractions of the screen, and keeps it down: a picture after this one is
-/// taken in the middle of a drag.
-Step slide(Vec2 by, double seconds) {
     return [=](Sitting& sitting) {
-        const Vec2 from = std::exchange(sitting.finger, sitting.finger + sitting.book.screen().toVec2() * by);
-        sitting.book.slide(from, sitting.finger, seconds);
+        sitting.finger = sitting.book.pointOn(path);
+        sitting.book.down(sitting.finger);
     };
 }
-/// Lifts the finger of `press` where it is.
+/// Moves the finger of `press`, by fractions of the screen, and leaves it down.
+Step slideBy(Vec2 by, double seconds) {
+    return [=](Sitting& sitting) {
+        const Vec2 to = sitting.finger + sitting.book.screen().toVec2() * by;
+        sitting.book.slide(sitting.finger, to, seconds);
+        sitting.finger = to;
+    };
+}
+/// Lifts the finger of `press` where the node is.
 Step lift(std::string path) {
     return [=](Sitting& sitting) { sitting.book.up(sitting.book.pointOn(path)); };
 }
-/// Lifts the finger of `press` where `slide` has left it.
+/// Lifts the finger of `press` where it is.
 Step lift() {
     return [](Sitting& sitting) { sitting.book.up(sitting.finger); };
 }
@@ -95,10 +105,6 @@ Step drag(std::string path, Vec2 by, double seconds = 0.6) {
 /// The forward arrow, which on a page with steps of its own takes the next.
 Step next() {
     return [](Sitting& sitting) { sitting.book.tapForward(); };
-}
-/// Time that goes by with no picture.
-Step pause(double seconds) {
-    return [=](Sitting& sitting) { sitting.book.wait(seconds); };
 }
 Step tilt(float x, float y) {
     return [=](Sitting& sitting) { sitting.book.tilt(x, y); };
@@ -132,12 +138,13 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
         // Chapter 1
         {"chapter1_p1", {.steps = {tapAt({0.5f, 0.5f}), after(0.8, "turning"), after(3, "turned")}}},
         {"chapter1_p2",
-         {.steps = {press("cajonFrontal"), slide({0, -0.1f}, 0.3), look("pulling"), slide({0, -0.14f}, 0.3),
-                    lift(), look("open"), press("sobre"), slide({-0.12f, 0.03f}, 0.4), look("pushing"),
-                    lift(), drag("cajonFrontal", {0, 0.3f}), look("shut")}}},
+         {.steps = {press("cajonFrontal"), slideBy({0, -0.1f}, 0.3), look("pulling"),
+                    slideBy({0, -0.14f}, 0.3), lift(), look("open"), press("sobre"),
+                    slideBy({-0.12f, 0.03f}, 0.4), look("pushing"), lift(), drag("cajonFrontal", {0, 0.3f}),
+                    look("shut")}}},
         {"chapter1_p4",
          {.steps = {next(), after(2, "panning"), after(3, "second stop"), tilt(0, 1), after(1, "tilted"),
-                    tilt(0, 0), pressAt({0.5f, 0.5f}), slide({0, -0.25f}, 1), look("dragged"), lift(),
+                    tilt(0, 0), pressAt({0.5f, 0.5f}), slideBy({0, -0.25f}, 1), look("dragged"), lift(),
                     onlyOn(Screen::phone, {next(), after(2, "panning on"), after(3, "third stop")})}}},
         {"chapter1_p5",
          {.steps = {tapAt({0.5f, 0.5f}), after(5.5, "colbry coming"), after(3, "colbry waiting"), next(),
@@ -150,37 +157,76 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
                     after(1.5, "tilted"), tilt(0, 0)}}},
         {"chapter1_p8",
          {.steps = {press("footRect"), after(0.1, "zooming"), after(0.5, "boot"), lift("footRect"),
-                    after(0.15, "letting go"), pause(0.3), next(), after(1.5, "to the hat"),
+                    after(0.15, "letting go"), wait(0.3), next(), after(1.5, "to the hat"),
                     after(3, "at the hat"), press("hatRect"), after(0.4, "feather"), lift("hatRect")}}},
         {"chapter1_p9", {.steps = {tapAt({0.5f, 0.5f}), after(1.2, "stepping"), after(2.5, "in the light")}}},
         {"chapter1_p10",
          {.steps = {onlyOn(Screen::tablet, {pressAt({0.5f, 0.5f}), after(0.1, "zooming"),
                                             after(1.5, "thinking"), lift(), after(0.1, "letting go")})}}},
         {"chapter1_p11",
-         {.steps = {press("image"), slide({-0.3f, 0}, 0.5), look("pushing"), slide({-1.2f, 0}, 1), lift(),
+         {.steps = {press("image"), slideBy({-0.3f, 0}, 0.5), look("pushing"), slideBy({-1.2f, 0}, 1), lift(),
                     after(1, "aside")}}},
         {"chapter1_p12",
-         {.steps = {tap("fuego"), after(0.3, "flaring"), pressAt({0.95f, 0.55f}),
-                    onlyOn(Screen::tablet, {slide({-0.57f, 0}, 1), look("warming"), slide({-0.4f, 0}, 0.7)}),
-                    onlyOn(Screen::phone, {slide({-1.37f, 0}, 1), look("warming"), slide({-0.95f, 0}, 0.7)}),
-                    lift(), after(0.5, "read")}}},
+         {.steps =
+              {tap("fuego"), after(0.3, "flaring"), pressAt({0.95f, 0.55f}),
+               onlyOn(Screen::tablet, {slideBy({-0.57f, 0}, 1), look("warming"), slideBy({-0.4f, 0}, 0.7)}),
+               onlyOn(Screen::phone, {slideBy({-1.37f, 0}, 1), look("warming"), slideBy({-0.95f, 0}, 0.7)}),
+               lift(), after(0.5, "read")}}},
         {"chapter1_p15",
          {.steps = {tapAt({0.5f, 0.5f}), after(0.4, "knocking"), after(3.3, "answered"),
                     after(1.2, "opening"), after(2.3, "open")}}},
         {"chapter1_p18", {.steps = {tapAt({0.5f, 0.5f}), after(0.8, "turning"), after(2.5, "caught")}}},
         {"chapter1_p19",
-         {.steps = {pressAt({0.3f, 0.3f}), slide({0.2f, 0}, 0.5), look("drawing aside"),
-                    slide({0.8f, 0}, 0.8), lift(), after(3, "speaking")}}},
+         {.steps = {pressAt({0.3f, 0.3f}), slideBy({0.2f, 0}, 0.5), look("drawing aside"),
+                    slideBy({0.8f, 0}, 0.8), lift(), after(3, "speaking")}}},
         {"chapter1_p20",
-         {.steps = {pressAt({0.5f, 0.5f}), slide({0, 0.05f}, 0.3), look("pulling"), slide({0, 0.3f}, 0.3),
+         {.steps = {pressAt({0.5f, 0.5f}), slideBy({0, 0.05f}, 0.3), look("pulling"), slideBy({0, 0.3f}, 0.3),
                     look("up"), lift(), after(0.4, "sinking")}}},
         {"chapter1_p21",
-         {.steps = {press("image"), slide({-0.3f, 0}, 0.5), look("sliding"), slide({-1.2f, 0}, 1), lift(),
+         {.steps = {press("image"), slideBy({-0.3f, 0}, 0.5), look("sliding"), slideBy({-1.2f, 0}, 1), lift(),
                     after(1, "aside")}}},
         {"chapter1_p26",
          {.steps = {tapAt({0.5f, 0.5f}), after(0.9, "shutting"), after(3.1, "shut"), after(1.2, "fading")}}},
 
         // Chapter 2
+        {"chapter2_p1", {.steps = {tapAt({0.5f, 0.5f}), after(0.45, "spinning"), after(3.5, "turned")}}},
+        {"chapter2_p2", {.steps = {tapAt({0.5f, 0.5f}), after(0.25, "striking"), after(3, "struck")}}},
+        {"chapter2_p3",
+         {.steps = {press("particleRect"), slideBy({0.15f, 0.03f}, 0.4), slideBy({-0.3f, 0.04f}, 0.6),
+                    look("rubbing"), slideBy({0.3f, 0.04f}, 0.6), lift(), after(1, "rubbed")}}},
+        {"chapter2_p5",
+         {.steps = {press("coin1"), slideBy({0.25f, 0.01f}, 0.5), after(0.3, "pushed"), lift(),
+                    after(0.4, "knocked"), after(3, "rest"),
+                    // A flick: the coin slides on from the finger.
+                    press("coin2"), slideBy({0.12f, 0}, 0.1), lift(), after(0.15, "flicked"),
+                    after(3, "slid")}}},
+        {"chapter2_p7",
+         {.settled = 13,
+          // A phone's cab sets off by itself as the page opens, and has stopped by the settled picture.
+          .steps = {onlyOn(Screen::tablet, {tapAt({0.5f, 0.7f}), after(7, "driving"), after(5.5, "stopped")}),
+                    pressAt({0.5f, 0.7f}), after(0.1, "zooming"), after(0.9, "closer"), lift(), wait(1),
+                    tap("caballoRelinche"), after(0.5, "neighing")}}},
+        {"chapter2_p8",
+         {.settled = 5.5,  // Renholt half-way across his window
+          // The horse bears three pats and answers the fourth.
+          .steps = {next(), after(1.5, "drawing-back"), after(4.5, "street"), tap("carruajesTap"),
+                    tap("carruajesTap"), tap("carruajesTap"), tap("carruajesTap"), tap("caballoRelinche"),
+                    after(0.6, "patted"), wait(3), next(), after(2, "boarding"), after(4.5, "riding-off"),
+                    after(7.6, "second-carriage"), next(), after(3, "changing-words"), wait(3),
+                    // A phone turns the page from the third words on.
+                    onlyOn(Screen::tablet,
+                           {next(), after(3, "boarding-again"), after(9, "last-words"), tapAt({0.5f, 0.7f}),
+                            after(2.2, "trotting"), after(3, "gone")})}}},
+        {"chapter2_p11",
+         // The priest answers the fifth question that he hears in another way.
+         {.steps = {tap("cura/area"), tap("renholt/area"), tap("maelis/area"), after(0.7, "answering"),
+                    wait(3), tap("cura/area"), wait(3), tap("cura/area"), wait(3), tap("cura/area"), wait(3),
+                    tap("cura/area"), after(0.8, "losing-patience")}}},
+        {"chapter2_p15",
+         {.steps = {tapAt({0.05f, 0.5f}), after(1, "turning"), after(2.2, "lesson1"), tapAt({0.05f, 0.5f}),
+                    after(3.2, "lesson2"), tapAt({0.05f, 0.5f}), after(3.2, "lesson3"), tapAt({0.05f, 0.5f}),
+                    after(3.2, "lesson4"), tapAt({0.05f, 0.5f}), after(3.2, "lesson5"), tapAt({0.05f, 0.5f}),
+                    after(3.2, "lesson6")}}},
 
         // Chapter 2, from page 16
         {"chapter2_p16", {.steps = {tapAt({0.5f, 0.5f}), after(1.5, "opening"), after(3, "open")}}},
