@@ -1,7 +1,8 @@
 // A small program for the shell to run in place of the book. It prints on stdout whatever reaches it.
 //
 // Its design area is 400 x 600. A red square follows the finger. Lifting the finger in the top left corner
-// opens a link, in the top right one writes a mail, and in the bottom left one shows an alert.
+// opens a link, in the top right one writes a mail, in the bottom left one shows an alert, and in the bottom
+// right one lights the torch.
 
 #include <cstdio>
 
@@ -68,6 +69,7 @@ public:
         if (x < 50 && y > 550) Device::openURL("https://example.org/?a=$(id)&b='c d'");
         if (x > 350 && y > 550) Java::sendEmail("us@example.org", "Dear; all", "", "/a b.jpg");
         if (x < 50 && y < 50) say("alert {}", Java::showNativeAlert("Title", "Message", "No", "Yes", ""));
+        if (x > 350 && y < 50) Java::switchFlash(true);
     }
 
 private:

@@ -5,6 +5,7 @@ from math import degrees
 
 from sample.kit import (BLACK, BRASS, DUST, NIGHT, PAPER, Box, Figure, blob, circle, ellipse, flat, group, join, page,
                         paper, poly, radial, rect, rgb, ring, skeleton, star, stroke, vertical, wash)
+from sample.kit.scene import TALLEST_PHONE
 from sample.props.cast import COLBRY
 from sample.props.hearth import AT_EASE, armchair, chimney_piece, firebox, firelight, grate, logs
 from sample.props.indoors import room
@@ -58,11 +59,12 @@ def arrow(start, bend, end):
     return paper(stroke([start, bend, end], 2, 8, 6) + head.at(16).at(*end, turn=turn), PAPER, lift=3)
 
 
-def parlour():
+def parlour(top=2200):
+    """The room, its papered wall going up to `top`."""
     rug = ellipse(880, 190, 640, 110)
     fire = [flat(blob("0,0 60,70 40,190 10,330! -50,170 -64,60").at(x, 60, size), color)
             for x, size, color in ((-90, 0.8, BRASS), (100, 0.9, BRASS), (0, 1.2, NIGHT.light))]
-    return group(room(NIGHT, 470, lamp=(800, 900), top=2200), firelight(300, 400),
+    return group(room(NIGHT, 470, lamp=(800, 900), top=top), firelight(300, 400),
                  group(firebox(), fire, logs(), chimney_piece(), grate()).at(130, 450, 0.95),
                  paper(rug, NIGHT.wall.mix(NIGHT.accent, 0.35), lift=4),
                  flat(join(star(880 + 95 * step, 116 + 1.5 * step * step, 12, 4) for step in range(-5, 6)), PAPER),
@@ -73,7 +75,7 @@ def parlour():
 @page("chapter1", 8)
 def two_clues(p):
     # The picture is drawn large and shown small. Its size and anchor let it cover the screen, and stay where it
-    # is, when the page moves its anchor to the hat.
+    # is, when the page moves its anchor to the hat. Taller phones see the wall above it, which comes at the end.
     rest, closest = p.pick(0.625, 0.3), p.pick(2, 0.7)
     box = p.pick(Box(0, 0, 2464, 3288), Box(0, 0, 2240, 3840))
     left, unit = p.pick(0, 287), box.height / 2048
@@ -95,7 +97,10 @@ def two_clues(p):
         place = [(point - start) / scale for point, start in zip(spot(*at), origin)]
         holder.element("zoom_effect", "hint", at=place, scale=0.8 * unit / scale)
 
-    art = parlour().at(*spot(0, 0), unit)
+    def drawn(top=2200):
+        return parlour(top).at(*spot(0, 0), unit)
+
+    art = drawn()
     background = p.picture("background", art, box=box, anchor=anchor, at=position, scale=rest)
     background.element("View_chapter1_P8_colbry", "colbry", at=spot(*SEAT), scale=SIZE * unit, shows=colbry.posed())
     background.particles("pixieDust", SPARKLE, at=spot(*BOOT))
@@ -123,8 +128,23 @@ def two_clues(p):
 
     for name, centre, size in (("footRect", (840, 310), (480, 380)), ("hatRect", (1030, 990), (460, 360))):
         p.node(name, at=on_screen(*centre), size=[side * p.unit for side in size], anchor=(0.5, 0.5))
+    # The shade and the first dialog keep to the top of the screen, however tall it is.
     fall = p.height * 0.25
     p.sprite("degradado", flat(rect(-8, 0, 48, fall), vertical(0, fall, BLACK.alpha(0), BLACK.alpha(0.6))),
-             box=(0, 0, 32, fall), at=(0, p.height - fall), scale=(p.width / 32, 1), opacity=0)
-    first = p.node("dialog", at=(p.width / 2, p.height * 0.9), opacity=0)
+             box=(0, 0, 32, fall), at=(0, -fall), pin=(0, 1), scale=(p.width / 32, 1), opacity=0)
+    first = p.node("dialog", at=(0, -p.height * 0.1), pin=(0.5, 1), opacity=0)
     p.dialog(1, first, "River mud, and still wet.", "Barro del río, y aún fresco.")
+    if not p.tablet:
+        # How far above the picture's top edge the tallest phone sees at rest; the hat's anchor sees no higher.
+        reach = (TALLEST_PHONE - position[1]) / rest - (1 - anchor[1]) * box.height
+        wall_above(background, drawn(top=2700), box, reach)
+
+
+def wall_above(picture, art, box, height):
+    """The room going on above the picture, where a taller phone sees it at rest. The picture cannot grow and stay
+    within what a phone's texture holds, so this is drawn at half the density: it shows only while the picture is
+    at its smallest, where half is still a pixel to a pixel. It starts a little below the picture's top, under it,
+    so that no seam shows."""
+    seam = 8
+    half = (0, (box.height - seam) / 2, box.width / 2, (height + seam) / 2 + 1)
+    picture.picture("wallAbove", art.at(scale=0.5), box=half, anchor=(0, 0), at=(0, box.height - seam), scale=2, z=-1)

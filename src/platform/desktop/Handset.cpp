@@ -54,11 +54,12 @@ void Handset::provideJavaLayer(bool withDesktopHandlers) {
                Handlers::compose({string(to), string(subject), string(body), string(attachment)});
     });
     Java::showNativeAlert.provide([this](auto... texts) { return alerts.show({std::string(texts)...}); });
+    Java::switchFlash.provide([](bool on) { Journal::record("torch", {{"on", on}}); });
     Java::getIdDevice.provide(deviceId);
     Java::getDataX.provide([this] { return tilt.x; });
     Java::getDataY.provide([this] { return tilt.y; });
     Java::getDataZ.provide([this] { return tilt.z; });
-    // The rest has nothing to do here: there is no torch, and no sensor to start or stop.
+    // The rest has nothing to do here: there is no sensor to start or stop.
 }
 
 void Handset::launch() {

@@ -191,6 +191,31 @@ TEST(Menu, SwitchesTheMusic) {
     EXPECT_NEAR(book.audio().musicVolume(), 0.5, 0.001);
 }
 
+TEST(Menu, MusicSwitchedOffStaysOffFromTheNextStartsFirstFrameUntilSwitchedOn) {
+    const TempFolder data;
+    const auto switchMusic = [](Book& book) {
+        openMenu(book);
+        book.tap("musicLabel");
+        closeMenu(book);
+    };
+    {
+        auto book = Book::openAt("chapter1", 6, {.data = data.path()});
+        switchMusic(book);
+    }
+    {
+        auto book = Book::launch({.data = data.path()});
+        // Through the intro, the fade and the page's first seconds, when music that is on fades in.
+        for (int moment = 0; moment < 30; ++moment, book.wait(0.25)) {
+            EXPECT_EQ(book.audio().musicVolume(), 0) << book.now() << " s";
+        }
+        EXPECT_EQ(book.pageClass(), "chapter1_p6");
+        switchMusic(book);
+        EXPECT_NEAR(book.audio().musicVolume(), 0.5, 0.001);
+    }
+    auto book = Book::open({.data = data.path()});
+    EXPECT_NEAR(book.audio().musicVolume(), 0.5, 0.001);
+}
+
 TEST_ON_BOTH_DEVICES(Menu, SharesTheBookAndWritesToItsMakers) {
     auto book = Book::openAt("chapter1", 6, {.device = device, .language = "es"});
     openMenu(book);

@@ -38,15 +38,17 @@ TEST(TitlePage, StartsItsChaptersMusicAfterAPause) {
 }
 
 TEST(TitlePage, LeavesTheMusicToThePageTurnedBackTo) {
-    const AudioState ownMusic = Book::openAt("chapter2", 29).audio();
-
     auto book = Book::openAt("chapter3", 1);
     ASSERT_LT(book.pageTime(), 2) << "the chapter's music is still to come";
+    const float chapterParameter = book.audio().musicParameter("pags_ch3");
     book.turnBack();
     book.wait(3);
     EXPECT_EQ(book.pageClass(), "chapter2_p29");
-    EXPECT_EQ(book.audio().musicParameter("track"), ownMusic.musicParameter("track"));
-    EXPECT_EQ(book.audio().musicParameter("pags_ch3"), ownMusic.musicParameter("pags_ch3"));
+    const AudioState music = book.audio();
+    for (const auto& [name, value] : book.modelMusic("chapter2", 29)) {
+        EXPECT_EQ(music.musicParameter(name), value) << name;
+    }
+    EXPECT_EQ(music.musicParameter("pags_ch3"), chapterParameter) << "the title's cue stays unplayed";
 }
 
 TEST_ON_BOTH_DEVICES(TitlePage, StandsItsTitleOnTheFootOfTheScreen) {

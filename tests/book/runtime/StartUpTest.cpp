@@ -1,5 +1,6 @@
 #include "book/support/AlteredBook.h"
 #include "book/support/BookStage.h"
+#include "platform/io/Plist.h"
 
 namespace vantry {
 namespace {
@@ -103,7 +104,13 @@ std::vector<int> startsThatAskForARating(const char* answer, BookOptions options
         const bool accepted = answer == std::string("positive");
         EXPECT_THAT(book.linksOpened(),
                     Conditional(accepted, ElementsAre(EndsWith("?pid=vantry_Ad&c=cover_1")), IsEmpty()));
-        EXPECT_THAT(book.pluginCalls(), Conditional(accepted, ElementsAre("Analytics.logEvent"), IsEmpty()));
+        const std::vector<Value> calls = book.events("plugin");
+        EXPECT_THAT(Book::column(calls, "call"),
+                    Conditional(accepted, ElementsAre("Analytics.logEvent"), IsEmpty()));
+        if (accepted && !calls.empty()) {
+            EXPECT_THAT(calls[0]["arguments"].asVector(),
+                        ElementsAre(Property(&Value::asString, "rating_message")));
+        }
     }
     return asked;
 }
@@ -111,6 +118,28 @@ std::vector<int> startsThatAskForARating(const char* answer, BookOptions options
 TEST(Rating, IsAskedAtTheSecondStartAndOnceMoreIfDeclined) {
     EXPECT_THAT(startsThatAskForARating("negative"), ElementsAre(2, 3));
     EXPECT_THAT(startsThatAskForARating("positive", {.language = "de"}), ElementsAre(2));
+}
+
+TEST(Rating, AsksInTheDevicesLanguageOrElseInEnglish) {
+    const Value labels = Plist::read((Book::sampleFolder() / "Plist/LabelStrings.plist").string());
+    const struct {
+        const char* device;
+        const char* shown;
+    } languages[] = {{"es", "es"}, {"en", "en"}, {"de", "en"}};
+    for (const auto& [device, shown] : languages) {
+        // The book itself is read in Spanish.
+        auto book = Book::open(
+            {.language = device,
+             .settings = {
+                 {"currentChapter", 1}, {"currentPage", 1}, {"counterSession", 2}, {"language", "es"}}});
+        const Value alert = book.history("alert").at(0);
+        for (const auto& [member, key] :
+             {std::pair("title", "ratingTitle"), std::pair("message", "ratingMessage"),
+              std::pair("negative", "alertNO"), std::pair("positive", "alertOK")}) {
+            EXPECT_EQ(alert[member].asString(), labels[key][shown].asString()) << device << " " << member;
+        }
+        EXPECT_EQ(alert["neutral"].asString(), "") << device;
+    }
 }
 
 TEST(Rating, IsSkippedWithoutItsTexts) {

@@ -83,6 +83,25 @@ TEST(Turning, AKillAtAnyWriteLeavesStoredAPlaceThatTheReaderWasAt) {
     EXPECT_EQ(stored.back(), Position(2, 26));
 }
 
+TEST(Turning, EveryRequestAndTheMenuSwitchTheTorchOff) {
+    auto book = Book::openAt("cover", 3);
+    const std::pair<const char*, void (Book::*)()> requests[] = {{"forward arrow", &Book::tapForward},
+                                                                 {"back arrow", &Book::tapBack},
+                                                                 {"swipe forward", &Book::swipeForward},
+                                                                 {"swipe back", &Book::swipeBack},
+                                                                 {"menu", &Book::tapMenu}};
+    for (const auto& [request, make] : requests) {
+        (book.*make)();
+        EXPECT_THAT(Book::column(book.events("torch"), "on"), ElementsAre("false")) << request;
+        book.finishTurning();
+    }
+    EXPECT_EQ(storedPosition(book), Position(1, 3));
+
+    auto last = Book::openAt("extras", 3);
+    last.swipeForward();
+    EXPECT_THAT(Book::column(last.events("torch"), "on"), ElementsAre("false")) << "on the last page too";
+}
+
 TEST(Turning, TwoRequestsInOneFrameTurnOnce) {
     auto book = Book::openAt("chapter1", 22);
     book.tapForward();

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "platform/io/Plist.h"
 
 namespace vantry {
@@ -12,10 +14,15 @@ constexpr std::array<std::string_view, 8> chapters{"cover",      "chapter1",  "c
 constexpr int sessionPastRatingAlerts = 4;
 constexpr double longestIntro = 10;
 
-BookOptions savedAt(std::string_view chapter, int page, BookOptions options) {
+/// 1-based.
+int chapterNumber(std::string_view chapter) {
     const auto found = std::ranges::find(chapters, chapter);
     if (found == chapters.end()) throw std::runtime_error("No chapter " + std::string(chapter));
-    options.settings.insert({{"currentChapter", static_cast<int>(found - chapters.begin()) + 1},
+    return static_cast<int>(found - chapters.begin()) + 1;
+}
+
+BookOptions savedAt(std::string_view chapter, int page, BookOptions options) {
+    options.settings.insert({{"currentChapter", chapterNumber(chapter)},
                              {"currentPage", page},
                              {"counterSession", sessionPastRatingAlerts},
                              {"music", true},
@@ -67,6 +74,19 @@ Book Book::openAt(std::string_view chapter, int page, BookOptions options) {
 
 Book Book::enterAt(std::string_view chapter, int page, BookOptions options) {
     return {savedAt(chapter, page, std::move(options)), Moment::pageEntered};
+}
+
+std::map<std::string, float> Book::modelMusic(std::string_view chapter, int page) const {
+    const Value model = Plist::read(
+        (sampleFolder() / fmt::format("Plist/BookModel-{}.plist", perDevice("ipad", "iphone"))).string());
+    const std::size_t chapterIndex = chapterNumber(chapter) - 1;
+    const Value& found = model["Chapters"][chapterIndex]["Pages"][static_cast<std::size_t>(page - 1)];
+    if (found.isNull()) throw std::runtime_error(fmt::format("No page {} in {}", page, chapter));
+    std::map<std::string, float> music{{"track", found["Audio"].asFloat()}};
+    if (const std::string name = found["TrackName"].asString(); !name.empty()) {
+        music[name] = found["TrackNumber"].asFloat();
+    }
+    return music;
 }
 
 void Book::waitOutIntro() {

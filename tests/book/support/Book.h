@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,9 @@ public:
     T perDevice(T tablet, T phone) const {
         return isTablet() ? tablet : phone;
     }
+    /// What the sample book's model file for this device asks of the music on a page: "track", and the
+    /// parameter that the page names, if it names one.
+    std::map<std::string, float> modelMusic(std::string_view chapter, int page) const;
 
     // The page; during a transition, the incoming one
 

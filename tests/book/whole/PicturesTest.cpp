@@ -59,6 +59,14 @@ Step tap(std::string path) {
 Step tapAt(Vec2 fractions) {
     return [=](Sitting& sitting) { sitting.book.tap(sitting.point(fractions)); };
 }
+/// At a point of what a node shows, given as fractions of its box (a figure's middle may be the one part of
+/// it that takes no tap).
+Step tapOn(std::string path, Vec2 fractions) {
+    return [=](Sitting& sitting) {
+        const Rect box = sitting.book.node(path).box();
+        sitting.book.tap(box.origin + box.size.toVec2() * fractions);
+    };
+}
 Step press(std::string path) {
     return [=](Sitting& sitting) { sitting.book.down(sitting.finger = sitting.book.pointOn(path)); };
 }
@@ -150,6 +158,33 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
         // Chapter 2
 
         // Chapter 2, from page 16
+        {"chapter2_p16", {.steps = {tapAt({0.5f, 0.5f}), after(1.5, "opening"), after(3, "open")}}},
+        {"chapter2_p17",
+         {.settled = 16,
+          .steps = {tap("senyora/Skeleton"), press("afilador/Skeleton"), after(0.6, "greeted"),
+                    lift("afilador/Skeleton"), next(), after(1.5, "onwards"), after(4, "middle"),
+                    tapOn("soldado1/Skeleton", {0.8f, 0.5f}), tap("soldado2/Skeleton"),
+                    tap("pobre1/Skeleton"), after(0.5, "greeted"), next(), after(4, "end"),
+                    tap("pobre2/Skeleton"), tap("pobre3/Skeleton"), after(0.6, "greeted")}}},
+        {"chapter2_p19",
+         {.steps = {press("fight"), after(1.5, "held"), lift("fight"), after(0.6, "let go")}}},
+        {"chapter2_p20",
+         {.steps = {tapAt({0.5f, 0.5f}), after(0.75, "struck"), after(1.25, "stars"),
+                    after(4, "come round")}}},
+        {"chapter2_p21", {.steps = {tapAt({0.5f, 0.5f}), after(3, "waking"), after(5.5, "awake")}}},
+        {"chapter2_p23",
+         {.steps = {tapAt({0.5f, 0.5f}), after(0.8, "opening"), after(6.5, "flying"), after(2.7, "burst")}}},
+        {"chapter2_p24",
+         {.steps = {press("textPH"), after(1, "held"), lift("textPH"), tap("persona1/Skeleton"),
+                    tap("persona2/Skeleton"), after(0.6, "coughing")}}},
+        {"chapter2_p26",
+         {.steps = {tapAt({0.5f, 0.5f}), after(0.8, "rippling"), after(5.2, "past"), after(6.4, "blow"),
+                    after(2.1, "falling"), after(3, "returning"), after(4.5, "present")}}},
+        {"chapter2_p27",
+         {.steps = {tapAt({0.5f, 0.5f}), after(1.4, "unlocking"), after(2.1, "coming"), after(3, "in"),
+                    tap("maelis"), after(0.5, "startled")}}},
+        {"chapter2_p29",
+         {.settled = 18, .steps = {tapAt({0.5f, 0.5f}), after(1.5, "surprised"), after(6.5, "closer")}}},
 
         // Chapter 3
         {"chapter3_p1", {.steps = {next(), after(0.5, "spinning"), after(3, "spun")}}},

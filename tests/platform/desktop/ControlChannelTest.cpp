@@ -93,12 +93,14 @@ TEST_F(ControlChannel, AlertsShowAndAreAnsweredOldestFirst) {
     EXPECT_THAT(shell.log(), AllOf(HasSubstr("alert 1\n"), EndsWith("dismissed 0 -2\ndismissed 1 -1\n")));
 }
 
-TEST_F(ControlChannel, LinksAndMailAreOnlyRecorded) {
+TEST_F(ControlChannel, LinksMailAndTheTorchAreOnlyRecorded) {
     Remote shell(fixture({}, {"PATH=/nowhere"}));
     shell.tap({10, 590});
     shell.tap({390, 590});
+    shell.tap({390, 10});
     EXPECT_THAT(shell.linksOpened(), ElementsAre(StartsWith("https://example.org/")));
     EXPECT_EQ(shell.events("email").at(0)["attachment"].asString(), "/a b.jpg");
+    EXPECT_THAT(Remote::column(shell.events("torch"), "on"), ElementsAre("true"));
     EXPECT_THAT(shell.send({"events"})["events"].asVector(), IsEmpty());
     EXPECT_THAT(shell.log(), Not(HasSubstr("Cannot start")));
 }

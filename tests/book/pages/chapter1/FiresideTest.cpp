@@ -401,6 +401,28 @@ TEST_ON_BOTH_DEVICES(TwoClues, StepsBackToWhereTheFootWasEvenHalfwayToTheHat) {
     EXPECT_EQ(pageNumber(book), 8);
 }
 
+TEST(TwoClues, ReachTheTopOfATallPhoneAtRestAndOnTheWayToTheHat) {
+    auto book = Book::openAt("chapter1", 8, {.arguments = {"--screen", "1080x2400@400"}});
+    const Size screen = book.screen();
+    const Rect topEdge{{0, screen.height - 8}, {screen.width, 8}};
+    book.waitUntilUncovered();
+    EXPECT_GT(book.shot().brightness(topEdge), 10) << "at rest";
+
+    book.down(book.pointOn("footRect"));
+    book.wait(0.4);
+    const Rect shade = book.node("degradado").box();
+    EXPECT_NEAR(shade.maxY(), screen.height, 0.5);
+    EXPECT_TRUE(shade.contains(book.node("dialog").position()));
+    book.up(book.center());
+    book.wait(0.4);
+
+    book.tapForward();
+    book.waitFrames(2);
+    EXPECT_GT(book.shot().brightness(topEdge), 10) << "on the way";
+    book.wait(4);
+    EXPECT_GT(book.shot().brightness(topEdge), 10) << "at the hat";
+}
+
 TEST(TwoClues, ZoomsOnTheHatAfterASecondChangeOfMind) {
     auto book = Book::openAt("chapter1", 8);
     book.tapForward();
