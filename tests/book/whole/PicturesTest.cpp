@@ -201,7 +201,8 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
         {"chapter3_p10",
          {.steps = {tapAt({0.5f, 0.5f}), after(1.5, "drawing-back"), after(2.5, "leaving"),
                     after(8, "gone")}}},
-        {"chapter3_p11", {.steps = {next(), after(1.5, "walking-in"), after(1.7, "darkening")}}},
+        {"chapter3_p11",
+         {.steps = {next(), after(1.5, "zooming-in"), after(1.7, "darkening"), after(1.55, "fading")}}},
         {"chapter3_p12", {.steps = {tapAt({0.5f, 0.5f}), after(3, "closing-in"), after(6.4, "last-look")}}},
 
         // The sketchbook, the biography, the credits and the extras
@@ -228,7 +229,8 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
                     slideTo({-0.4f, 0.45f}, 0.4), lift(), after(2, "aside")}}},
         {"credits_p1",
          {.steps = {pressAt({0.5f, 0.3f}), slideTo({0.5f, 0.38f}, 0.15), look("scrolling"), lift(),
-                    after(1.5, "scrolled")}}},
+                    after(1.5, "scrolled"), pressAt({0.5f, 0.8f}), slideTo({0.5f, 0.1f}, 0.5),
+                    look("pulled-down"), lift()}}},
         {"credits_p2",
          {.steps = {pressEach(medallions), after(0.2, "pressed"), liftEach(medallions),
                     after(0.5, "let-go")}}},
