@@ -52,12 +52,23 @@ Step after(double seconds, std::string moment) {
         sitting.look(moment);
     };
 }
+/// Without a picture.
+Step wait(double seconds) {
+    return [=](Sitting& sitting) { sitting.book.wait(seconds); };
+}
 Step tap(std::string path) {
     return [=](Sitting& sitting) { sitting.book.tap(path); };
 }
 /// At a point given as fractions of the screen.
 Step tapAt(Vec2 fractions) {
     return [=](Sitting& sitting) { sitting.book.tap(sitting.point(fractions)); };
+}
+/// A finger down at a point given as fractions of the screen.
+Step pressAt(Vec2 fractions) {
+    return [=](Sitting& sitting) {
+        sitting.finger = sitting.point(fractions);
+        sitting.book.down(sitting.finger);
+    };
 }
 /// At a point of what a node shows, given as fractions of its box (a figure's middle may be the one part of
 /// it that takes no tap).
@@ -68,10 +79,10 @@ Step tapOn(std::string path, Vec2 fractions) {
     };
 }
 Step press(std::string path) {
-    return [=](Sitting& sitting) { sitting.book.down(sitting.finger = sitting.book.pointOn(path)); };
-}
-Step pressAt(Vec2 fractions) {
-    return [=](Sitting& sitting) { sitting.book.down(sitting.finger = sitting.point(fractions)); };
+    return [=](Sitting& sitting) {
+        sitting.finger = sitting.book.pointOn(path);
+        sitting.book.down(sitting.finger);
+    };
 }
 /// Moves the finger of `press` or `pressAt`, which stays down, to a point given as fractions of the screen.
 Step slideTo(Vec2 fractions, double seconds) {
@@ -80,7 +91,15 @@ Step slideTo(Vec2 fractions, double seconds) {
         sitting.book.slide(from, sitting.finger, seconds);
     };
 }
-/// Lifts the finger of `press` where it is.
+/// Moves the finger of `press` or `pressAt`, by fractions of the screen, and leaves it down.
+Step slideBy(Vec2 by, double seconds) {
+    return [=](Sitting& sitting) {
+        const Vec2 to = sitting.finger + sitting.book.screen().toVec2() * by;
+        sitting.book.slide(sitting.finger, to, seconds);
+        sitting.finger = to;
+    };
+}
+/// Lifts the finger of `press` where the node is.
 Step lift(std::string path) {
     return [=](Sitting& sitting) { sitting.book.up(sitting.book.pointOn(path)); };
 }
@@ -92,7 +111,7 @@ Step rub(std::vector<Vec2> points) {
         for (const Vec2 point : points | std::views::drop(1)) slideTo(point, 0.4)(sitting);
     };
 }
-/// Lifts the finger of `press`, `pressAt`, `slideTo` or `rub` where it was put.
+/// Lifts the finger of `press`, `pressAt`, `slideTo`, `slideBy` or `rub` where it was put.
 Step lift() {
     return [](Sitting& sitting) { sitting.book.up(sitting.finger); };
 }
@@ -120,9 +139,13 @@ Step next() {
 Step tilt(float x, float y) {
     return [=](Sitting& sitting) { sitting.book.tilt(x, y); };
 }
-/// Time that passes with no picture.
-Step wait(double seconds) {
-    return [=](Sitting& sitting) { sitting.book.wait(seconds); };
+/// Steps that only a tablet has, e.g. those that a phone's page leaves out.
+Step onTablet(std::vector<Step> steps) {
+    return [=](Sitting& sitting) {
+        if (sitting.book.isTablet()) {
+            for (const Step& step : steps) step(sitting);
+        }
+    };
 }
 
 /// A page's own moments, after the two that every page has.
@@ -156,6 +179,43 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
         {"chapter1_p6", {.steps = {tap("campanilla"), after(0.4, "ringing"), after(4, "rung")}}},
 
         // Chapter 2
+        {"chapter2_p1", {.steps = {tapAt({0.5f, 0.5f}), after(0.45, "spinning"), after(3.5, "turned")}}},
+        {"chapter2_p2", {.steps = {tapAt({0.5f, 0.5f}), after(0.25, "striking"), after(3, "struck")}}},
+        {"chapter2_p3",
+         {.steps = {press("particleRect"), slideBy({0.15f, 0.03f}, 0.4), slideBy({-0.3f, 0.04f}, 0.6),
+                    look("rubbing"), slideBy({0.3f, 0.04f}, 0.6), lift(), after(1, "rubbed")}}},
+        {"chapter2_p5",
+         {.steps = {press("coin1"), slideBy({0.25f, 0.01f}, 0.5), after(0.3, "pushed"), lift(),
+                    after(0.4, "knocked"), after(3, "rest"),
+                    // A flick: the coin slides on from the finger.
+                    press("coin2"), slideBy({0.12f, 0}, 0.1), lift(), after(0.15, "flicked"),
+                    after(3, "slid")}}},
+        {"chapter2_p7",
+         {.settled = 13,
+          // A phone's cab sets off by itself as the page opens, and has stopped by the settled picture.
+          .steps = {onTablet({tapAt({0.5f, 0.7f}), after(7, "driving"), after(5.5, "stopped")}),
+                    pressAt({0.5f, 0.7f}), after(0.1, "zooming"), after(0.9, "closer"), lift(), wait(1),
+                    tap("caballoRelinche"), after(0.5, "neighing")}}},
+        {"chapter2_p8",
+         {.settled = 5.5,  // Renholt half-way across his window
+          // The horse bears three pats and answers the fourth.
+          .steps = {next(), after(1.5, "drawing-back"), after(4.5, "street"), tap("carruajesTap"),
+                    tap("carruajesTap"), tap("carruajesTap"), tap("carruajesTap"), tap("caballoRelinche"),
+                    after(0.6, "patted"), wait(3), next(), after(2, "boarding"), after(4.5, "riding-off"),
+                    after(7.6, "second-carriage"), next(), after(3, "changing-words"), wait(3),
+                    // A phone turns the page from the third words on.
+                    onTablet({next(), after(3, "boarding-again"), after(9, "last-words"), tapAt({0.5f, 0.7f}),
+                              after(2.2, "trotting"), after(3, "gone")})}}},
+        {"chapter2_p11",
+         // The priest answers the fifth question that he hears in another way.
+         {.steps = {tap("cura/area"), tap("renholt/area"), tap("maelis/area"), after(0.7, "answering"),
+                    wait(3), tap("cura/area"), wait(3), tap("cura/area"), wait(3), tap("cura/area"), wait(3),
+                    tap("cura/area"), after(0.8, "losing-patience")}}},
+        {"chapter2_p15",
+         {.steps = {tapAt({0.05f, 0.5f}), after(1, "turning"), after(2.2, "lesson1"), tapAt({0.05f, 0.5f}),
+                    after(3.2, "lesson2"), tapAt({0.05f, 0.5f}), after(3.2, "lesson3"), tapAt({0.05f, 0.5f}),
+                    after(3.2, "lesson4"), tapAt({0.05f, 0.5f}), after(3.2, "lesson5"), tapAt({0.05f, 0.5f}),
+                    after(3.2, "lesson6")}}},
 
         // Chapter 2, from page 16
         {"chapter2_p16", {.steps = {tapAt({0.5f, 0.5f}), after(1.5, "opening"), after(3, "open")}}},
