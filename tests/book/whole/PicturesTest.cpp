@@ -1,6 +1,8 @@
 #include "book/whole/Pictures.h"
 
 #include <functional>
+#include <ranges>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -21,7 +23,7 @@ struct Sitting {
     Screen screen;
     std::string place;
     int pictures = 0;
-    /// Where the finger of `press` is.
+    /// Where the finger of `press` or `pressAt` is.
     Vec2 finger;
 
     void look(const std::string& moment) {
@@ -82,7 +84,14 @@ Step press(std::string path) {
         sitting.book.down(sitting.finger);
     };
 }
-/// Moves the finger of `press`, by fractions of the screen, and leaves it down.
+/// Moves the finger of `press` or `pressAt`, which stays down, to a point given as fractions of the screen.
+Step slideTo(Vec2 fractions, double seconds) {
+    return [=](Sitting& sitting) {
+        const Vec2 from = std::exchange(sitting.finger, sitting.point(fractions));
+        sitting.book.slide(from, sitting.finger, seconds);
+    };
+}
+/// Moves the finger of `press` or `pressAt`, by fractions of the screen, and leaves it down.
 Step slideBy(Vec2 by, double seconds) {
     return [=](Sitting& sitting) {
         const Vec2 to = sitting.finger + sitting.book.screen().toVec2() * by;
@@ -94,9 +103,30 @@ Step slideBy(Vec2 by, double seconds) {
 Step lift(std::string path) {
     return [=](Sitting& sitting) { sitting.book.up(sitting.book.pointOn(path)); };
 }
-/// Lifts the finger of `press` where it is.
+/// Down on the first point, given as fractions of the screen, and on through the others, 0.4 s to each.
+/// The finger stays down.
+Step rub(std::vector<Vec2> points) {
+    return [=](Sitting& sitting) {
+        pressAt(points.front())(sitting);
+        for (const Vec2 point : points | std::views::drop(1)) slideTo(point, 0.4)(sitting);
+    };
+}
+/// Lifts the finger of `press`, `pressAt`, `slideTo`, `slideBy` or `rub` where it was put.
 Step lift() {
     return [](Sitting& sitting) { sitting.book.up(sitting.finger); };
+}
+/// A finger on each at once, the first on the first.
+Step pressEach(std::vector<std::string> paths) {
+    return [=](Sitting& sitting) {
+        for (int finger = 0; finger < std::ssize(paths); ++finger)
+            sitting.book.down(sitting.book.pointOn(paths[finger]), finger);
+    };
+}
+Step liftEach(std::vector<std::string> paths) {
+    return [=](Sitting& sitting) {
+        for (int finger = 0; finger < std::ssize(paths); ++finger)
+            sitting.book.up(sitting.book.pointOn(paths[finger]), finger);
+    };
 }
 /// By fractions of the screen.
 Step drag(std::string path, Vec2 by, double seconds = 0.6) {
@@ -128,6 +158,12 @@ struct Beats {
 constexpr double openingTime = 2.5;
 
 const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
+    // Of the sketchbook's drawings: a rub across the pencil, pictured while the finger is still down.
+    static const std::vector<Step> rubbing{rub({{0.3f, 0.35f}, {0.7f, 0.45f}, {0.3f, 0.55f}, {0.7f, 0.65f}}),
+                                           look("rubbing"), lift(), after(1, "rubbed")};
+    static const std::vector<std::string> medallions{"credits_p2/subscribe", "credits_p2/web",
+                                                     "credits_p2/tw",        "credits_p2/fb",
+                                                     "credits_p2/pi",        "credits_p2/tb"};
     static const std::map<std::string, Beats, std::less<>> beats{
         // The cover
         {"cover_p1", {.steps = {tap("img_color"), after(1, "dawning"), after(4, "dawn")}}},
@@ -258,8 +294,54 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
          {.settled = 18, .steps = {tapAt({0.5f, 0.5f}), after(1.5, "surprised"), after(6.5, "closer")}}},
 
         // Chapter 3
+        {"chapter3_p1", {.steps = {next(), after(0.5, "spinning"), after(3, "spun")}}},
+        {"chapter3_p2",
+         {.steps = {press("letsgo"), after(0.4, "held"), lift("letsgo"), after(0.3, "let-go"),
+                    after(1.5, "still")}}},
+        {"chapter3_p4", {.steps = {tapAt({0.5f, 0.5f}), after(1.5, "drawing-back"), after(3, "drawn-back")}}},
+        {"chapter3_p5",
+         {.steps = {press("vandrel"), after(1.2, "sinking"), after(1.8, "sunk"), lift(),
+                    after(0.12, "rising"), after(1, "risen")}}},
+        {"chapter3_p6",
+         {.steps = {tapAt({0.5f, 0.5f}), after(0.6, "unlocking"), after(0.7, "letter-showing"),
+                    after(1.8, "letter-opening"), after(2.5, "open"), tapAt({0.5f, 0.5f}),
+                    after(0.5, "taking"), after(2, "taken")}}},
+        {"chapter3_p10",
+         {.steps = {tapAt({0.5f, 0.5f}), after(1.5, "drawing-back"), after(2.5, "leaving"),
+                    after(8, "gone")}}},
+        {"chapter3_p11",
+         {.steps = {next(), after(1.5, "zooming-in"), after(1.7, "darkening"), after(1.55, "fading")}}},
+        {"chapter3_p12", {.steps = {tapAt({0.5f, 0.5f}), after(3, "closing-in"), after(6.4, "last-look")}}},
 
         // The sketchbook, the biography, the credits and the extras
+        {"sketchbook_p2", {.steps = rubbing}},
+        {"sketchbook_p3", {.steps = rubbing}},
+        {"sketchbook_p4", {.steps = rubbing}},
+        {"sketchbook_p5", {.steps = rubbing}},
+        {"sketchbook_p6", {.steps = rubbing}},
+        {"sketchbook_p7",
+         {.steps = {tap("silla_png"), after(1, "pencil"), wait(1.1), tap("silla_png"), after(2.1, "bones"),
+                    tap("silla_png"), after(1, "colour"), wait(1.1), tap("silla_png"), after(1, "clearing"),
+                    wait(1.1), rub({{0.22f, 0.11f}, {0.35f, 0.17f}, {0.25f, 0.2f}}), look("scratching"),
+                    lift()}}},
+        {"sketchbook_p8", {.steps = rubbing}},
+        {"sketchbook_p9",
+         {.steps = {tapAt({0.5f, 0.5f}), after(1, "pencil"), wait(1.1), tapAt({0.5f, 0.5f}),
+                    after(2.1, "bones"), tapAt({0.5f, 0.5f}), after(1, "colour"), wait(1.1),
+                    tapAt({0.5f, 0.5f}), after(1, "clearing")}}},
+        {"biografia_p1",
+         {.steps = {press("image"), slideTo({0.3f, 0.3f}, 0.5), look("dragging"), slideTo({0.2f, 0.2f}, 0.1),
+                    lift(), after(2, "left")}}},
+        {"biografia_p2",
+         {.steps = {press("image"), slideTo({0.2f, 0.45f}, 0.5), look("dragging"),
+                    slideTo({-0.4f, 0.45f}, 0.4), lift(), after(2, "aside")}}},
+        {"credits_p1",
+         {.steps = {pressAt({0.5f, 0.3f}), slideTo({0.5f, 0.38f}, 0.15), look("scrolling"), lift(),
+                    after(1.5, "scrolled"), pressAt({0.5f, 0.8f}), slideTo({0.5f, 0.1f}, 0.5),
+                    look("pulled-down"), lift()}}},
+        {"credits_p2",
+         {.steps = {pressEach(medallions), after(0.2, "pressed"), liftEach(medallions),
+                    after(0.5, "let-go")}}},
     };
     return beats;
 }
