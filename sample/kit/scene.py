@@ -12,6 +12,7 @@ from sample.kit.recipe import recipe
 SCREENS = {"ipad": Box(0, 0, 1536, 2048), "iphone": Box(0, 0, 640, 1136)}
 STAGE = SCREENS["ipad"]
 TALLEST_PHONE = 1440
+SPARE = (TALLEST_PHONE - SCREENS["iphone"].height) / 2  # what the tallest phone sees past each end of its middle
 PREVIEW_HEIGHT = 1024
 
 
@@ -46,15 +47,46 @@ class Scene(Node):
         """Art drawn for the stage, in this device's points."""
         return group(art).at(*self._origin, self.unit)
 
-    def backdrop(self, *art, name="background", pivot=None, vignette=0.4, **keywords):
+    def backdrop(self, *art, name="background", pivot=None, vignette=0.4, middle=False, beyond=None, **keywords):
         """Stage art flattened into one picture that fills the screen and scales about `pivot`, by default
         its middle. Its children are placed as if on the screen. On a phone it goes on upwards, for taller
-        screens, so prefer `pivot` to `anchor`."""
+        screens, so prefer `pivot` to `anchor`.
+
+        With `middle`, a taller phone shows the picture in the middle of its screen, as it does the page's
+        words, in place of at its foot: for words that lie on something in the picture. `beyond` is other art
+        for what it shows past the usual phone's screen, where that art stops short."""
         shades = [BLACK.alpha(vignette * (step / 5) ** 3) for step in range(6)]
-        art = self.staged(art) + wash(radial(*self.screen.centre, 0.66 * self.height, *shades))
+        vignetted = wash(radial(*self.screen.centre, 0.66 * self.height, *shades))
+        art, beyond = self.staged(art) + vignetted, self.staged(beyond or art) + vignetted
         box = self.screen._replace(height=self.pick(self.height, TALLEST_PHONE))
         image = render(art, self.screen, grain=True, headroom=box.height - self.height)
-        return self.image(name, image, art, box, "jpg", pivot or self.screen.centre, **keywords)
+        pivot = pivot or self.screen.centre
+        if middle and not self.tablet:
+            keywords |= self.in_middle(pivot)
+        picture = self.image(name, image, art, box, "jpg", pivot, **keywords)
+        if middle and not self.tablet:
+            # The rows that carry its top edge on upwards do at the foot; from the middle a taller phone sees
+            # past them, and past its foot.
+            self.beyond(picture, beyond, (0, self.height, self.width, SPARE))
+            self.beyond(picture, beyond, (0, -SPARE, self.width, SPARE))
+        return picture
+
+    def in_middle(self, at):
+        """Where a node at `at` goes to stay in the middle of a phone's screen, whatever its height: its
+        `at` and `pin`."""
+        return {"at": (at[0], at[1] - self.height / 2), "pin": (0, 0.5)}
+
+    def beyond(self, picture, art, box):
+        """More of an opaque `picture`, from the same `art` in its own points, where `box` reaches past its
+        screen. One below the picture goes under it, so that no seam shows; one above goes over what the
+        picture's top rows carry on, starting where the screen ends so that a phone of the usual height
+        never sees it."""
+        x, y, width, height = box
+        below = y < 0
+        seam = 8 if below else 0
+        part = (x, y, width, height + seam)
+        picture.picture(f"{picture.members['name']}{'Below' if below else 'Above'}", art, box=part, anchor=(0, 0),
+                        at=(x, y), z=-1 if below else 0)
 
     def layer(self, name, *art, **keywords):
         """Stage art as a transparent sprite, cropped and left where it was drawn."""

@@ -2,7 +2,8 @@
 
 from random import Random
 
-from sample.kit import BLACK, STAGE, ellipse, flat, join, radial, wash
+from sample.kit import BLACK, STAGE, Box, ellipse, flat, group, join, radial, wash
+from sample.kit.scene import SPARE
 
 
 def bank(color, width=1100, height=240, seed=0):
@@ -26,12 +27,22 @@ def keep_to(animation, *parts):
                            if any(part in key[1] for part in parts)}
 
 
-def stage_picture(p, *art, pivot=(768, 1024), vignette=0.4):
+def stage_picture(p, *art, pivot=(768, 1024), vignette=0.4, middle=False, beyond=None):
     """A "background" whose own points are the stage's on both devices: a phone shrinks it as a whole. This suits
-    code that gives its children the same distances on both, and zooms a phone to half the tablet's scale."""
+    code that gives its children the same distances on both, and zooms a phone to half the tablet's scale.
+
+    `middle` and `beyond` are those of a backdrop: a taller phone keeps it in the middle of its screen, and sees
+    `beyond`, if given, under its foot."""
     shades = [BLACK.alpha(vignette * (step / 5) ** 3) for step in range(6)]
-    return p.picture("background", art, wash(radial(768, 1024, 1350, *shades)), pivot=pivot, at=p.point(*pivot),
-                     box=p.pick(STAGE, (184, 0, 1168, 2600)), scale=p.unit)
+    vignetted = wash(radial(768, 1024, 1350, *shades))
+    box, centred = p.pick(STAGE, Box(184, 0, 1168, 2600)), middle and not p.tablet
+    place = p.in_middle(p.point(*pivot)) if centred else {"at": p.point(*pivot)}
+    picture = p.picture("background", art, vignetted, pivot=pivot, box=box, scale=p.unit, **place)
+    if centred:
+        # Its top already reaches past the tallest phone's.
+        spare = SPARE / p.unit
+        p.beyond(picture, group(beyond or art, vignetted), (box.x, -spare, box.width, spare))
+    return picture
 
 
 def text_holder(p, background, name="textPH", at=None, **keywords):

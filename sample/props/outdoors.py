@@ -74,14 +74,15 @@ def _roof(kind, width):
     raise ValueError(f"no roof is called {kind}")
 
 
-def skyline(palette, depth, y, scale=1, left=-100, right=1636, lit=0.25, seed=0):
-    """A plane of roofs whose eaves lie about `y`, and which runs down out of sight into mist."""
+def skyline(palette, depth, y, scale=1, left=-100, right=1636, lit=0.25, seed=0, down=400):
+    """A plane of roofs whose eaves lie about `y`, and which runs down out of sight into mist, `down` below the
+    stage's foot in its own points."""
     chance = Random(seed)
     walls, windows, x, span = [], [], 0, (right - left) / scale
     while x < span:
         kind = chance.choice(["gable", "mansard", "stepped"] * 3 + ["gable"] + ["spire", "dome"] * (depth < 1))
         width, eaves = chance.uniform(85, 140), chance.uniform(-50, 50)
-        walls += [rect(x, -y / scale - 400, width + 1, y / scale + 400 + eaves), _roof(kind, width).at(x, eaves)]
+        walls += [rect(x, -y / scale - down, width + 1, y / scale + down + eaves), _roof(kind, width).at(x, eaves)]
         windows += [arch(x + width * column - 7, eaves - 48 - 58 * row, 14, 28)
                     for row in range(4) for column in (0.25, 0.5, 0.75) if chance.random() < lit]
         x += width

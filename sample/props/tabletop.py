@@ -8,8 +8,8 @@ from sample.kit import (BRASS, PAPER, WINE, blob, circle, ellipse, flat, group, 
 CROWN = poly("-34,-22 -44,22 -20,2 0,32 20,2 44,22 34,-22")
 
 
-def planks(palette, lamp=(768, 1024), seed=0):
-    """Boards that fill the stage, brightest at `lamp`."""
+def planks(palette, lamp=(768, 1024), seed=0, reach=(-50, 2150)):
+    """Boards that fill the stage, brightest at `lamp`; their joints run between the heights `reach`."""
     chance = Random(seed)
     wood = palette.wall.mix(WINE, 0.3).darker(0.22)
 
@@ -19,7 +19,10 @@ def planks(palette, lamp=(768, 1024), seed=0):
 
     return group(wash(radial(*lamp, 1700, wood.mix(palette.light, 0.4), wood, wood.mix(palette.ink, 0.7))),
                  flat([vein(x) for x in range(10, 1536, 17)], palette.ink.alpha(0.11)),
-                 flat([rect(x, -50, 6, 2200) for x in range(-10, 1600, 310)], palette.ink.alpha(0.45)))
+                 flat([rect(x, -50, 6, 2200) for x in range(-10, 1600, 310)], palette.ink.alpha(0.45)),
+                 flat([rect(x, bottom, 6, top - bottom) for x in range(-10, 1600, 310)
+                       for bottom, top in ((reach[0], -50), (2150, reach[1])) if bottom < top],
+                      palette.ink.alpha(0.45)))
 
 
 def seal(radius=70):

@@ -32,11 +32,16 @@ def ascent(p):
     above_basket = rect(-300, -320, 600, 400)
     riders = group(still(COLBRY, pose.THINK, lift=0).at(-54, -470, 0.36, flip=True),
                    still(MAELIS, pose.WAVE, lift=0).at(46, -480, 0.37)).clipped(above_basket)
-    p.backdrop(sky(DAY, 250, 1900), cloud(DAY.light, 700, 2).at(200, 1180), cloud(DAY.light, 560, 5).at(1330, 1600),
-               balloon(DAY.accent).at(1230, 900, 0.2).faded(0.75), hills(DAY.far.lighter(0.3), 330, 130, seed=22),
-               skyline(DAY, 0.2, 280, 0.45, lit=0, seed=22), skyline(DAY, 1.1, 150, 0.6, lit=0.1, seed=7),
-               cloud(DAY.light, 620, 7).at(1300, 620),
-               flock(DAY.near, (330, 840, 0.8), (430, 760, 0.6), (270, 720, 0.5)),
-               balloon(WINE, riders).at(750, 1070, turn=-2))
+    def view(town_below=400):
+        return (sky(DAY, 250, 1900), cloud(DAY.light, 700, 2).at(200, 1180), cloud(DAY.light, 560, 5).at(1330, 1600),
+                balloon(DAY.accent).at(1230, 900, 0.2).faded(0.75), hills(DAY.far.lighter(0.3), 330, 130, seed=22),
+                skyline(DAY, 0.2, 280, 0.45, lit=0, seed=22),
+                skyline(DAY, 1.1, 150, 0.6, lit=0.1, seed=7, down=town_below), cloud(DAY.light, 620, 7).at(1300, 620),
+                flock(DAY.near, (330, 840, 0.8), (430, 760, 0.6), (270, 720, 0.5)),
+                balloon(WINE, riders).at(750, 1070, turn=-2))
+
+    # The words lie under the basket, and the picture keeps to them on a taller phone, whose foot sees more of
+    # the town.
+    p.backdrop(*view(), beyond=view(town_below=600), middle=True)
     p.text("Maelis takes the air. Colbry would like to give it back.",
            "Maelis sale a tomar el aire. Colbry preferiría devolverlo.", y="bottom")

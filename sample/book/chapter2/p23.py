@@ -1,5 +1,7 @@
 """A shuttered window, the maid behind it and a rocket on the sill."""
 
+from math import floor
+
 from sample.kit import (BRASS, DAY, PAPER, SMOKE, SPARKS, WINE, Figure, circle, flat, glow, group, page, paper, poly,
                         pose, radial, recipe, rect, skeleton, sound, star, stroke, synth, vertical)
 from sample.props.cast import DONCELLA
@@ -68,19 +70,20 @@ def trail(output):
 
 
 def wall(bottom, top):
-    bricks = [rect(x + 55 * (row % 2), 54 * row, 100, 44, 5) for row in range(28) for x in range(-110, CORNER, 110)
-              if (row * 7 + x // 110 * 3) % 5 < 2]
+    bricks = [rect(x + 55 * (row % 2), 54 * row, 100, 44, 5) for row in range(floor(bottom / 54), 28)
+              for x in range(-110, CORNER, 110) if (row * 7 + x // 110 * 3) % 5 < 2]
     face = rect(-50, bottom, CORNER + 50, top - bottom)
     return flat(face, vertical(EAVES, 0, PLASTER, DAY.near)) + flat([brick & face for brick in bricks],
                                                                     DAY.ink.alpha(0.1))
 
 
-def house():
+def house(foot=0):
+    """The house, its wall going down to `foot`."""
     opening = rect(LEFT, SILL - 20, RIGHT - LEFT, LINTEL - SILL + 20)
     roof = poly([(-50, EAVES), (CORNER + 60, EAVES), (CORNER - 330, EAVES + 300), (-50, EAVES + 300)])
     tiles = [(circle(0, 0, 30) - circle(0, 8, 32)).at(x + 35 * (row % 2), EAVES + 40 + 56 * row)
              for row in range(5) for x in range(0, CORNER - 60 * row - 40, 70)]
-    return group(wall(0, EAVES), paper(rect(LEFT - 24, SILL, RIGHT - LEFT + 48, LINTEL - SILL + 28), DAY.near),
+    return group(wall(foot, EAVES), paper(rect(LEFT - 24, SILL, RIGHT - LEFT + 48, LINTEL - SILL + 28), DAY.near),
                  flat(opening, radial(600, 1150, 480, DAY.light, DAY.wall)),
                  paper(roof + rect(330, EAVES + 280, 110, 170) + rect(316, EAVES + 440, 138, 24), DAY.near, lift=14),
                  flat(tiles, DAY.ink.alpha(0.4)))
@@ -100,8 +103,12 @@ def rocket():
 
 @page("chapter2", 23)
 def window(p):
-    background = stage_picture(p, sky(DAY, 500, 1900), skyline(DAY, 0, 640, 0.9, lit=0, seed=23),
-                               skyline(DAY, 1, 330, 1.3, lit=0, seed=4), house())
+    def street(foot=0):
+        return (sky(DAY, 500, 1900), skyline(DAY, 0, 640, 0.9, lit=0, seed=23),
+                skyline(DAY, 1, 330, 1.3, lit=0, seed=4), house(foot))
+
+    # The words lie under the sill, and the picture keeps to them on a taller phone, whose foot sees more wall.
+    background = stage_picture(p, *street(), middle=True, beyond=street(foot=-400))
     background.element("View_chapter2_P23_doncella", "doncella", at=(530, 170), shows=maid.posed("ventana", 4.8))
     for name, x, leaf in (("ventanaderecha", RIGHT, right_shutter), ("ventanaizquierda", LEFT, left_shutter)):
         background.element(f"View_chapter2_P23_{name}", name, at=(x, SILL), shows=leaf.posed("ventana", 2))
@@ -112,7 +119,10 @@ def window(p):
     background.sprite("papelarriba", cloud(PAPER.darker(0.08), 620, 3).at(CLOUD[0] - 120, CLOUD[1] + 30),
                       cloud(PAPER, 760, 1).at(CLOUD[0] + 20, CLOUD[1] - 70),
                       cloud(PAPER.lighter(0.5), 620, 2).at(CLOUD[0] + 50, CLOUD[1] - 165))
-    background.sprite("papelbajo", sill())
+    lower = background.sprite("papelbajo", sill())
+    if not p.tablet:
+        # Its wall goes on under it for a taller phone's foot, which sees it with the picture in the middle.
+        lower.sprite("papelbajoBelow", wall(-400, 0), z=-1)
     burst = {"duration": 0.1, "angleVariance": 180, "fadeIn": 0}
     background.particles("humo", SMOKE.but(rate=140, life=3.5, speed=60, speedVariance=40, startSize=150, endSize=340,
                                            startColor=WINE.lighter(0.35).alpha(0.5), **burst), at=CLOUD, z=4)

@@ -86,7 +86,7 @@ def cloth(box):
     """The binding, with a gold rule round `box`."""
     chance = Random(1)
     pattern = [star(x + 48 * (row % 2), 60 * row, chance.uniform(7, 11), 4, 0.3)
-               for row in range(-3, 48) for x in range(0, 1600, 96)]
+               for row in (*range(-3, 48), *range(-9, -3)) for x in range(0, 1600, 96)]
     rules = (rect(*box, 10) - rect(*box.grown(-5), 8)) + (rect(*box.grown(-16), 4) - rect(*box.grown(-18), 3))
     curl = join(spiral(0, 0, 40, 7).at(120, -52, turn=180), LEAF.at(150, -14, 0.7, -14),
                 stroke("40,-40 76,-16 120,-12", 3, 7))
@@ -111,7 +111,8 @@ def front_cover(p):
     def cover(palette):
         return group(cloth(border), view(palette), wreath(), frame(), title())
 
-    background = p.backdrop(cover(MOONLIT), vignette=0)
+    # The words lie under the window, and the picture keeps to them on a taller phone.
+    background = p.backdrop(cover(MOONLIT), vignette=0, middle=True)
     window = Box.around([p.point(*corner) for corner in oval(8).bounds.corners])
     background.picture("img_color", p.staged(cover(COVER)), box=window, opacity=0)
     background.particles("fireflies", DUST.but(rate=2.5, positionVariance=(330, 260), startSize=16,

@@ -55,10 +55,12 @@ def scissors():
 def workbench(p):
     cuttings = [star(250, 1900, 40), star(1130, 1930, 28), star(760, 190, 30), star(130, 900, 34),
                 circle(1390, 1300, 70) - circle(1420, 1316, 60)]
+    # The words lie on the label, and the picture keeps to them on a taller phone.
     p.backdrop(
-        planks(NIGHT, (768, 1200), seed=3), paper(cuttings, SKETCH.light, lift=5), leaves(), binding(),
+        planks(NIGHT, (768, 1200), seed=3, reach=(-350, 2450)), paper(cuttings, SKETCH.light, lift=5), leaves(),
+        binding(),
         cameo().at(768, 1320), label().at(768, 830), pencil(NIGHT.sky).at(720, 350, turn=184),
-        pencil(BRASS).at(670, 280, turn=191), scissors().at(1120, 220, 0.9, 166))
+        pencil(BRASS).at(670, 280, turn=191), scissors().at(1120, 220, 0.9, 166), middle=True)
     p.text("# Sketchbook\nBefore the scissors, the pencil.\n*Turn the page and look inside.*",
            "# Bocetos\nAntes que la tijera, el lápiz.\n*Pasa la página y curiosea.*",
            y=830, ink=SKETCH.ink, size=0.95)

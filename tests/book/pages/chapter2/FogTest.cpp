@@ -130,7 +130,10 @@ TEST_ON_BOTH_DEVICES(Rocket, FliesOnceAndTrailsAnEmitterForEachFrame) {
     EXPECT_NEAR(book.node("proyectil").rotation(), -50, 0.01);
 
     std::vector<std::string> order;
-    for (const auto& child : book.node("background").children()) order.push_back(child.name());
+    for (const auto& child : book.node("background").children()) {
+        // A phone's picture goes on under its foot, for taller screens, in a piece of its own.
+        if (child.name() != "backgroundBelow") order.push_back(child.name());
+    }
     EXPECT_THAT(order, ElementsAre("ventanaderecha", "midPoint", "endPoint", "doncella", "proyectil",
                                    "ventanaizquierda", "papelarriba", "papelbajo", "humo", "humo2"));
     book.tapForward();
