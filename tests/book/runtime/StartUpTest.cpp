@@ -111,6 +111,9 @@ std::vector<int> startsThatAskForARating(const char* answer, BookOptions options
             EXPECT_THAT(calls[0]["arguments"].asVector(),
                         ElementsAre(Property(&Value::asString, "rating_message")));
         }
+        // Each start is counted as it opens the book; a rating counts one more, so that the next start is
+        // past the third.
+        EXPECT_EQ(book.settings()["counterSession"].asInt(), start + 1 + (accepted ? 1 : 0));
     }
     return asked;
 }
