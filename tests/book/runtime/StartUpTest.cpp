@@ -9,7 +9,12 @@ TEST_ON_BOTH_DEVICES(StartUp, TheIntroFadesIntoTheFirstPage) {
     auto book = Book::launch({device});
     EXPECT_EQ(book.screen(), book.perDevice(Size{1536, 2048}, Size{640, 1136}));
     EXPECT_THAT(book.pluginCalls(),
-                ElementsAre("Social.init", "Analytics.init", "Push.init", _, _, "Push.sendTag"));
+                ElementsAre("Social.init", "Analytics.init", "Push.init", "Push.setInAppAlertsEnabled",
+                            "Push.setListener", "Push.sendTag"));
+    const std::vector<Value> calls = book.history("plugin");
+    EXPECT_THAT(calls.at(3)["arguments"].asVector(), ElementsAre(Property(&Value::asBool, false)));
+    EXPECT_THAT(calls.at(5)["arguments"].asVector(),
+                ElementsAre(Property(&Value::asString, "inappuser"), Property(&Value::asString, "yes")));
 
     book.tap(book.center());
     book.wait(1.9);
