@@ -237,7 +237,9 @@ TEST(CarriageDialogs, ARideCarriesTheDialogsTheWheelsAndTheSoundAcross) {
     EXPECT_LT(wheelAngle(book), -300);
     EXPECT_GT(book.node("dialog1PH").x(), firstPlace + 500);
     EXPECT_NE(book.node("GridNode").y(), 0);
+    // Leaving to the right, the wheels fade as they go.
     EXPECT_NEAR(book.audio().channel(rolling).pan, 0.5f, 0.025f);
+    EXPECT_NEAR(book.audio().channel(rolling).volume, 0.5f, 0.025f);
 
     book.wait(3.56);
     EXPECT_EQ(rig(book).animation(1), "carreta2");
