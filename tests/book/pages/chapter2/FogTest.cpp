@@ -123,8 +123,22 @@ TEST_ON_BOTH_DEVICES(Rocket, FliesOnceAndTrailsAnEmitterForEachFrame) {
     book.tap(book.center());
     EXPECT_THAT(book.node("cola").children(), IsEmpty());
 
-    book.wait(8);
-    EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter2_p23_ventana", "fx_chapter2_p23_cohete"));
+    // The rocket is heard a while after it leaves the sill, a phone's while longer.
+    const float onTheSill = book.node("proyectil").y();
+    double waited = 0;
+    for (; book.node("proyectil").y() == onTheSill; waited += 1 / 60.0) {
+        ASSERT_LT(waited, 2) << "The rocket never left";
+        book.waitFrames(1);
+    }
+    EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter2_p23_ventana"));
+    const double heard = book.perDevice(0.8, 1.6);
+    book.wait(heard - 0.05);
+    EXPECT_THAT(book.soundsPlayed(), IsEmpty());
+    book.wait(0.1);
+    EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter2_p23_cohete"));
+
+    book.wait(8 - waited - heard - 0.05);
+    EXPECT_THAT(book.soundsPlayed(), IsEmpty());
     EXPECT_NEAR(book.node("cola").children().size(), book.perDevice(180, 240), 3);
     EXPECT_NEAR(book.node("proyectil").y(), book.node("endPoint").y(), 0.5);
     EXPECT_NEAR(book.node("proyectil").rotation(), -50, 0.01);
