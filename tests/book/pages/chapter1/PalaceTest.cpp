@@ -5,6 +5,10 @@
 namespace vantry {
 namespace {
 
+auto secondsOfVibration(float seconds) {
+    return ResultOf([](const Value& event) { return event["seconds"].asFloat(); }, seconds);
+}
+
 TEST_ON_BOTH_DEVICES(PalaceBridge, SoundsTheCarriageTheBellAndTheWhistleOnTime) {
     auto book = Book::openAt("chapter1", 14, {device});
     for (const auto& [sound, delay] : {std::pair{"carro", 0}, {"campanilla", 7}, {"silbido", 10}}) {
@@ -31,7 +35,8 @@ TEST_ON_BOTH_DEVICES(PalaceDoor, OpensAfterTheFirstKnockThatComesLateEnough) {
     book.wait(2.9);
     book.tap(corner);
     EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter1_p15_golpes"));
-    EXPECT_THAT(book.events("vibrate"), SizeIs(3));
+    EXPECT_THAT(book.events("vibrate"),
+                ElementsAre(secondsOfVibration(0.5), secondsOfVibration(0.5), secondsOfVibration(0.5)));
     book.wait(0.7);
     EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter1_p15_puerta"));
     EXPECT_GT(book.node("dialog").opacity(), 240);
@@ -142,7 +147,9 @@ TEST_ON_BOTH_DEVICES(PalaceEnding, ShutsTheDoorOnceAndFadesToTheNextChapter) {
     book.tapForward();
     book.wait(3.2);
     EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter1_p26_puerta"));
-    EXPECT_THAT(book.events("vibrate"), SizeIs(1));
+    EXPECT_THAT(book.events("vibrate"), ElementsAre(secondsOfVibration(0.5)));
+    // The door that shuts brings the music to its page, on a phone as on a tablet.
+    EXPECT_EQ(book.audio().musicParameter("pags_ch1"), 26);
     EXPECT_EQ(book.node("vandrel").animation(), "cerrado");
     EXPECT_EQ(book.node("colbry").animation(1), "oscuro");
     EXPECT_FALSE(book.isInTransition());
