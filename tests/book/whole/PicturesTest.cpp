@@ -166,7 +166,10 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
                                                      "credits_p2/pi",        "credits_p2/tb"};
     static const std::map<std::string, Beats, std::less<>> beats{
         // The cover
-        {"cover_p1", {.steps = {tap("img_color"), after(1, "dawning"), after(4, "dawn")}}},
+        // The hint's second round: the finger comes down, swipes and lifts off.
+        {"cover_p1",
+         {.steps = {at(11.75, "finger-down"), at(12.25, "finger-swiping"), at(12.75, "finger-lifting"),
+                    tap("img_color"), after(1, "dawning"), after(4, "dawn")}}},
         {"cover_p2",
          {.steps = {tap("vandrel/Skeleton"), after(0.6, "dancing"), after(2.6, "bowing"),
                     after(1.8, "after")}}},
@@ -285,8 +288,9 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
          {.steps = {press("textPH"), after(1, "held"), lift("textPH"), tap("persona1/Skeleton"),
                     tap("persona2/Skeleton"), after(0.6, "coughing")}}},
         {"chapter2_p26",
-         {.steps = {tapAt({0.5f, 0.5f}), after(0.8, "rippling"), after(5.2, "past"), after(6.4, "blow"),
-                    after(2.1, "falling"), after(3, "returning"), after(4.5, "present")}}},
+         {.steps = {tapAt({0.5f, 0.5f}), after(0.8, "rippling"), after(5.2, "past"),
+                    after(5.15, "flash-fading"), after(1.25, "blow"), after(2.1, "falling"),
+                    after(3, "returning"), after(4.5, "present")}}},
         {"chapter2_p27",
          {.steps = {tapAt({0.5f, 0.5f}), after(1.4, "unlocking"), after(2.1, "coming"), after(3, "in"),
                     tap("maelis"), after(0.5, "startled")}}},
