@@ -65,8 +65,13 @@ TEST_ON_BOTH_DEVICES(Menu, OpensOverThePageAndGivesItBack) {
     const Rect arrow = book.node("leftButton").box();
     book.tap("campanilla");
 
+    // The music sinks to a tenth as the menu opens, and rises again as it closes, by 1/0.7 of full volume a
+    // second.
+    constexpr double fading = 0.14;
     book.tapMenu();
-    book.wait(0.5);
+    book.wait(fading);
+    EXPECT_NEAR(book.audio().musicVolume(), 0.5 - fading / 0.7, 0.03);
+    book.wait(0.5 - fading);
     EXPECT_LE(book.node("menuButton").box().maxY(), 0.01f);
     EXPECT_LE(book.node("leftButton").box().maxX(), 0.01f);
     EXPECT_GE(book.node("rightButton").box().minX(), book.screen().width - 0.01f);
@@ -85,7 +90,9 @@ TEST_ON_BOTH_DEVICES(Menu, OpensOverThePageAndGivesItBack) {
     book.drag(book.at(0.9f, 0.95f), book.at(0.1f, 0.95f), 0.2);
 
     book.tap("closeMenuButton");
-    book.wait(slideTime);
+    book.wait(fading);
+    EXPECT_NEAR(book.audio().musicVolume(), 0.1 + fading / 0.7, 0.03);
+    book.wait(slideTime - fading);
     EXPECT_EQ(book.node("campanilla").animation(), "sonar");
     EXPECT_TRUE(book.audio().isPlaying("fx_chapter1_p6_campanita"));
     EXPECT_NEAR(book.audio().musicVolume(), 0.5, 0.001);
