@@ -151,6 +151,8 @@ Step onlyOn(Screen screen, std::vector<Step> steps) {
 struct Beats {
     /// By then, whatever the page does by itself has come to rest or settled into a loop.
     double settled = 8;
+    /// Between the opening and the settled pictures, while the page goes on by itself.
+    std::vector<Step> underWay;
     std::vector<Step> steps;
 };
 
@@ -295,7 +297,10 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
          {.steps = {tapAt({0.5f, 0.5f}), after(1.4, "unlocking"), after(2.1, "coming"), after(3, "in"),
                     tap("maelis"), after(0.5, "startled")}}},
         {"chapter2_p29",
-         {.settled = 18, .steps = {tapAt({0.5f, 0.5f}), after(1.5, "surprised"), after(6.5, "closer")}}},
+         {.settled = 18,
+          // Maelis walks in to her mark and waves, and goes on out of sight by the settled picture.
+          .underWay = {at(11, "maelis-coming"), at(13.4, "maelis-stopping")},
+          .steps = {tapAt({0.5f, 0.5f}), after(1.5, "surprised"), after(6.5, "closer")}}},
 
         // Chapter 3
         {"chapter3_p1", {.steps = {next(), after(0.5, "spinning"), after(3, "spun")}}},
@@ -367,7 +372,10 @@ TEST_P(Pictures, OfThePage) {
     const Beats& beats = beatsOf(name);
     forgetPictures(screen, name);
 
-    if (everyMoment) at(openingTime, "opening")(sitting);
+    if (everyMoment) {
+        at(openingTime, "opening")(sitting);
+        for (const Step& step : beats.underWay) step(sitting);
+    }
     at(beats.settled, "settled")(sitting);
     if (!everyMoment) return;
     for (const Step& step : beats.steps) step(sitting);
