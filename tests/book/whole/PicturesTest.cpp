@@ -215,7 +215,7 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
                lift(), after(0.5, "read")}}},
         {"chapter1_p15",
          {.steps = {tapAt({0.5f, 0.5f}), after(0.4, "knocking"), after(3.3, "answered"),
-                    after(1.2, "opening"), after(2.3, "open")}}},
+                    after(1.2, "door-opening"), after(2.3, "open")}}},
         {"chapter1_p18", {.steps = {tapAt({0.5f, 0.5f}), after(0.8, "turning"), after(2.5, "caught")}}},
         {"chapter1_p19",
          {.steps = {pressAt({0.3f, 0.3f}), slideBy({0.2f, 0}, 0.5), look("drawing-aside"),
@@ -270,7 +270,7 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
                     after(3.2, "lesson6")}}},
 
         // Chapter 2, from page 16
-        {"chapter2_p16", {.steps = {tapAt({0.5f, 0.5f}), after(1.5, "opening"), after(3, "open")}}},
+        {"chapter2_p16", {.steps = {tapAt({0.5f, 0.5f}), after(1.5, "door-opening"), after(3, "open")}}},
         {"chapter2_p17",
          {.settled = 16,
           .steps = {tap("senyora/Skeleton"), press("afilador/Skeleton"), after(0.6, "greeted"),
@@ -285,7 +285,8 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
                     after(4, "come-round")}}},
         {"chapter2_p21", {.steps = {tapAt({0.5f, 0.5f}), after(3, "waking"), after(5.5, "awake")}}},
         {"chapter2_p23",
-         {.steps = {tapAt({0.5f, 0.5f}), after(0.8, "opening"), after(6.5, "flying"), after(2.7, "burst")}}},
+         {.steps = {tapAt({0.5f, 0.5f}), after(0.8, "shutters-opening"), after(6.5, "flying"),
+                    after(2.7, "burst")}}},
         {"chapter2_p24",
          {.steps = {press("textPH"), after(1, "held"), lift("textPH"), tap("persona1/Skeleton"),
                     tap("persona2/Skeleton"), after(0.6, "coughing")}}},
