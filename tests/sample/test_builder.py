@@ -31,7 +31,9 @@ class Builder(unittest.TestCase):
 
     def build(self, succeeds=True):
         """The book's files. Each is then overwritten with "kept", to show whether the next build remakes it."""
-        run = subprocess.run([sys.executable, "-B", "-m", "sample", "out"], cwd=self.project, capture_output=True)
+        # A build this small takes a moment; one that hangs fails the test rather than the whole run.
+        run = subprocess.run([sys.executable, "-B", "-m", "sample", "out"], cwd=self.project, capture_output=True,
+                             timeout=120)
         self.assertEqual(run.returncode == 0, succeeds, run.stderr)
         files = {file: file.read_text() for file in (self.project / "out").glob("[!.]*")}
         for file in files:

@@ -18,6 +18,11 @@ long framesIn(double seconds) {
     return std::lround(60 * seconds);
 }
 
+/// Running frames takes real time, and a heavy page under a sanitizer may take ten times its own.
+Process::Seconds deadlineFor(double seconds) {
+    return Process::patience + 10 * Process::Seconds(seconds);
+}
+
 std::vector<std::string> soundNames(const std::vector<Value>& events) {
     std::vector<std::string> names = Remote::column(events, "file");
     for (std::string& name : names) name = std::filesystem::path(name).stem();
@@ -36,10 +41,10 @@ Remote::~Remote() {
     }
 }
 
-Value Remote::send(const ValueVector& command) {
+Value Remote::send(const ValueVector& command, Process::Seconds deadline) {
     const std::string line = Json::toText(command);
     process.writeLine(line);
-    const auto reply = process.readLine();
+    const auto reply = process.readLine("the answer to " + line, deadline);
     if (!reply) {
         running = false;
         const std::string status = std::to_string(process.finish());
@@ -59,7 +64,7 @@ void Remote::quit() {
 }
 
 void Remote::runFrames(const char* command, double seconds) {
-    send({command, seconds});
+    send({command, seconds}, deadlineFor(seconds));
     frames += framesIn(seconds);
 }
 

@@ -22,8 +22,8 @@ public:
     explicit Remote(std::vector<std::string> command);
     ~Remote();
 
-    /// Any command. An answer of "error" fails and ends the test.
-    Value send(const ValueVector& command);
+    /// Any command. An answer of "error", or none within the deadline, fails and ends the test.
+    Value send(const ValueVector& command, Process::Seconds deadline = Process::patience);
     /// Ends the program ahead of the test, so that another can use its data.
     void quit();
     std::string log() const { return process.log(); }

@@ -13,6 +13,8 @@ constexpr std::array<std::string_view, 8> chapters{"cover",      "chapter1",  "c
                                                    "sketchbook", "biografia", "credits",  "extras"};
 constexpr int sessionPastRatingAlerts = 4;
 constexpr double longestIntro = 10;
+/// Far longer than the slowest fade that a page asks for.
+constexpr double longestTransition = 30;
 
 /// 1-based.
 int chapterNumber(std::string_view chapter) {
@@ -125,7 +127,9 @@ void Book::turnBack() {
 
 void Book::finishTurning() {
     waitFrames(1);
+    const double patience = now() + longestTransition;
     while (isInTransition()) {
+        if (now() > patience) throw std::runtime_error("The transition does not end:\n" + log());
         const double rest = history("transition").back()["seconds"].asDouble() - pageTime();
         wait(std::max(rest, 1.0 / 60));
     }

@@ -25,7 +25,7 @@ TEST(DamagedData, AfterAKillTheBookOpensOnAPlaceThatItHadStored) {
         // To and fro between pages 22 and 23, as fast as the process can, until the kill finds it.
         Process reader(startingOn(data.path()));
         reader.writeLine(R"(["wait", 4])");
-        reader.readLine();
+        reader.readLine("the answer to its first wait");
         for (int turn = 0; turn < 40; ++turn) {
             const std::string at =
                 std::to_string(arrows[turn % 2].x) + "," + std::to_string(arrows[turn % 2].y);

@@ -17,12 +17,13 @@ TEST_F(ControlChannel, AnswersEveryBadLineWithAnErrorAndGoesOn) {
           R"(["down", 1e300, 1])", R"(["down", 1, 2, 0.5])", R"(["push", "hello", {}])",
           R"(["answer", "positive"])", R"(["answer", "maybe"])", R"(["shot", "/no/such/folder/a.png"])"}) {
         shell.writeLine(line);
-        EXPECT_TRUE(Json::parse(shell.readLine().value())["error"].isString()) << line;
+        EXPECT_TRUE(Json::parse(shell.readLine("the answer to a bad line").value())["error"].isString())
+            << line;
     }
     shell.writeLine(R"(["down", 1, 2])");
-    EXPECT_EQ(shell.readLine(), "{}");
+    EXPECT_EQ(shell.readLine("the answer to a good line"), "{}");
     EXPECT_EQ(shell.finish(), 0);
-    EXPECT_EQ(shell.readLine(), std::nullopt);
+    EXPECT_EQ(shell.readLine("the end of its output"), std::nullopt);
     EXPECT_THAT(shell.log(), HasSubstr("began 0 1 2\n"));
 }
 

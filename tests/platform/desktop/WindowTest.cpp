@@ -8,6 +8,9 @@ namespace {
 /// The fixture in a real window, on an X server of its own whose screen is 1000 x 800.
 class ShellWindow : public ShellTest {
 protected:
+    /// Whatever the window or the X server has to do takes a moment.
+    static constexpr Process::Seconds patience{20};
+
     void SetUp() override {
         for (const char* handler : {"xdg-open", "xdg-email"}) {
             const std::string file =
@@ -19,20 +22,25 @@ protected:
         window = xdotool("search --name Vantry");
     }
 
-    void TearDown() override { EXPECT_EQ(shell->terminate(), 0) << shell->log(); }
+    void TearDown() override {
+        EXPECT_EQ(shell->terminate(SIGTERM, patience), 0) << shell->log();
+        // The server ends by itself once its last client has gone, so that it need not catch a signal: it can
+        // miss one that comes just as it goes to sleep, and then wait for ever.
+        EXPECT_EQ(server.finish(patience), 0) << server.log();
+    }
 
     /// Returns its last line.
     std::string xdotool(const std::string& arguments) {
         Process tool({"env", display, "sh", "-c", "xdotool " + arguments});
         std::string last;
-        while (const auto line = tool.readLine()) last = *line;
-        EXPECT_EQ(tool.finish(), 0) << tool.log();
+        while (const auto line = tool.readLine("the output of xdotool " + arguments, patience)) last = *line;
+        EXPECT_EQ(tool.finish(patience), 0) << tool.log();
         return last;
     }
 
     /// The rest of the fixture's next line that starts with `word`.
     std::string next(const std::string& word) {
-        while (const auto line = shell->readLine()) {
+        while (const auto line = shell->readLine("a line that starts with \"" + word + '"', patience)) {
             if (line->starts_with(word)) return line->substr(std::min(word.size() + 1, line->size()));
         }
         throw std::runtime_error("The fixture ended:\n" + shell->log());
@@ -50,8 +58,8 @@ protected:
     void click(const std::string& point) { xdotool("mousemove " + point + " click 1"); }
 
     Process server{
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "1000x800x24", "-nolisten", "tcp", "-noreset"}};
-    std::string display = "DISPLAY=:" + server.readLine().value();
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "1000x800x24", "-nolisten", "tcp", "-terminate"}};
+    std::string display = "DISPLAY=:" + server.readLine("the number of its display", patience).value();
     std::optional<Process> shell;
     std::string window;
 };
@@ -93,7 +101,7 @@ TEST_F(ShellWindow, AnAlertTakesTheMouseUntilItIsAnswered) {
     next("alert");
     click("200 100");
     click("270 335");
-    EXPECT_EQ(shell->readLine(), "dismissed 0 -1");
+    EXPECT_EQ(shell->readLine("the answer to the alert", patience), "dismissed 0 -1");
     click("200 200");
     EXPECT_THAT(nextTouch("began"), IsNear(200, 400, 2));
 }

@@ -81,10 +81,17 @@ TEST_F(SettingsStore, IsWholeAfterAKillAtAnyMoment) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         for (int i = 0; writer == 0; ++i) settings.set("round", ValueVector{round, i});
-        while (Settings().get("round")[0] != Value(round)) std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::microseconds(37 * round));
+        // The writer is a child, killed whatever happens: waiting for its first write of the round has a
+        // deadline.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        bool wrote = false;
+        while (!(wrote = Settings().get("round")[0] == Value(round)) &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        if (wrote) std::this_thread::sleep_for(std::chrono::microseconds(37 * round));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
+        ASSERT_TRUE(wrote) << "The writer of round " << round << " wrote nothing within a minute";
         ASSERT_TRUE(Settings().getString("ballast") == ballast) << round;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "support/Matchers.h"
 #include "support/PixelStage.h"
+#include "support/Process.h"
 #include "support/TempFolder.h"
 
 namespace vantry {
@@ -14,12 +15,12 @@ protected:
     /// Twice as wide as high, with a white strip along its top: half a second each of red, green and blue.
     std::string makeClip() {
         const std::string path = folder.path() / "the clip.mp4";
-        const std::string command =
-            "ffmpeg -v error -filter_complex 'color=red:60x30:10:0.5[r];color=lime:60x30:10:0.5[g];"
-            "color=blue:60x30:10:0.5[b];[r][g][b]concat=3,drawbox=0:0:60:8:white:fill' "
-            "-c:v libx264 -crf 5 -pix_fmt yuv420p -movflags +faststart '" +
-            path + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
+        Process encoder({"ffmpeg", "-v", "error", "-nostdin", "-filter_complex",
+                         "color=red:60x30:10:0.5[r];color=lime:60x30:10:0.5[g];color=blue:60x30:10:0.5[b];"
+                         "[r][g][b]concat=3,drawbox=0:0:60:8:white:fill",
+                         "-c:v", "libx264", "-crf", "5", "-pix_fmt", "yuv420p", "-movflags", "+faststart",
+                         path});
+        EXPECT_EQ(encoder.finish(), 0) << encoder.log();
         return path;
     }
 
