@@ -18,7 +18,10 @@ MusicCue musicCueFor(const std::string& chapterDigit) {
 }
 
 constexpr PerDevice<float> titleScale{.tablet = 1.0f, .phone = 0.65f};
-constexpr PerDevice<float> titleY{.tablet = 0, .phone = -190};
+/// The words stand in the middle of the screen, and a phone's title hangs above their box: on a 640 × 1136
+/// phone its origin lies 190 below the foot, which is 758 below their middle, and it keeps to that on every
+/// phone.
+constexpr float phoneTitleBelowWords = 1136.0f / 2 + 190;
 
 }  // namespace
 
@@ -43,7 +46,8 @@ void portadilla::cueMusic(const std::string& chapterDigit) {
 
 void portadilla::addTitle() {
     title = PLXSpine::loadSpineNamed("", 1, "", "Common/spine_chapter1_p1_portadilla");
-    title->setPosition({visibleSize().width / 2, titleY});
+    const Size screen = visibleSize();
+    title->setPosition({screen.width / 2, manager->isIpad() ? 0 : screen.height / 2 - phoneTitleBelowWords});
     title->setScale(titleScale);
     title->setAnimation(0, animationName, false).setTimeScale(0);
     addChild(title);

@@ -47,5 +47,29 @@ TEST(TallPhone, KeepsTheWordsOnTheirPlaceInThePictureAndThePictureOnTheWholeScre
     }
 }
 
+/// How far the title's origin lies below the middle of the words on a chapter's title page.
+float titleBelowWords(std::string_view chapter, const char* screen) {
+    auto book = Book::openAt(chapter, 1, {.arguments = {"--screen", screen}});
+    const NodeState page = book.page();
+    const auto children = page.children();
+    const auto words = std::ranges::find_if(
+        children, [](const NodeState& node) { return node.image().starts_with("text_"); });
+    EXPECT_NE(words, children.end()) << chapter;
+    if (words == children.end()) return 0;
+    return words->box().center().y - page.node("Skeleton").position().y;
+}
+
+// The words stand in the middle of the screen and the medallion hangs above their box: on a phone of any
+// height the medallion keeps the place against its words that it has on the usual one, or the box would cover
+// it.
+TEST(TallPhone, HangsTheChaptersMedallionWhereItsWordsExpectIt) {
+    for (const char* chapter : {"chapter1", "chapter2", "chapter3"}) {
+        const float usual = titleBelowWords(chapter, shortPhone);
+        for (const char* screen : {tallPhone, "640x960@326"}) {
+            EXPECT_NEAR(titleBelowWords(chapter, screen), usual, 0.5) << chapter << " on " << screen;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantry
