@@ -12,7 +12,8 @@ namespace {
 void readInSpiteOf(const AlteredBook& altered, DeviceClass device) {
     auto book = Book::open(onSmallScreen(device, {.assets = altered.folder()}));
     book.allowMissing("");
-    while (storedPlace(book) != allPlaces().back()) {
+    for (std::size_t turns = 0; storedPlace(book) != allPlaces().back(); ++turns) {
+        ASSERT_LT(turns, allPlaces().size()) << "The book does not come to its end";
         const Place place = storedPlace(book);
         if (place.page == 1) {
             book.tapMenu();

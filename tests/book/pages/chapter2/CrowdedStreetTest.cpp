@@ -29,7 +29,8 @@ void waitUntilLive(Book& book) {
 
 /// Drags the street over the sky, and rests the finger before lifting it so that nothing glides.
 void panTo(Book& book, float x) {
-    while (std::abs(x - streetX(book)) > 1) {
+    for (int drags = 0; std::abs(x - streetX(book)) > 1; ++drags) {
+        ASSERT_LT(drags, 30) << "The street does not come to " << x;
         const float step = std::clamp(x - streetX(book), -halfScreen(book), halfScreen(book));
         const Vec2 from = book.at(step < 0 ? 0.75f : 0.25f, 0.9f);
         book.drag(from, from + Vec2{step, 0});
