@@ -326,6 +326,7 @@ TEST(CrowdedStreet, TheGrinderWorksWhileHeldAndOnePassMore) {
     book.wait(0.25);
     EXPECT_NEAR(volume(), 0.5, 0.04);
     book.wait(3);
+    EXPECT_EQ(book.node("afilador").animation(), "tap") << "a pass lasts 0.8 s, and he grinds on and on";
     book.cancel(grinder);
     book.wait(0.6);
     EXPECT_EQ(volume(), 1);
