@@ -213,7 +213,9 @@ TEST_ON_BOTH_DEVICES(Homecoming, ClosesTheChapterOnceMaelisHasPassed) {
     book.waitUntil(14);
     EXPECT_EQ(book.node("maelis").animation(3), "saludo");
     EXPECT_EQ(book.node("colbry").animation(1), "");
+    const float waving = figure(book, "maelis").x();
     book.waitUntil(15.5);
+    EXPECT_GT(figure(book, "maelis").x(), waving + 300) << "she goes on, off to the right";
     book.swipeForward();
     book.waitUntil(16.2);
     EXPECT_EQ(book.node("vandrel").animation(), "llaves");
