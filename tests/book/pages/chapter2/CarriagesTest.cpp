@@ -294,8 +294,12 @@ TEST(CarriageDialogs, ATapOnTheStreetRevealsTheLastCarriageOnce) {
         book.wait(2.2);
         EXPECT_EQ(rig(book).animation(1), "carreta3");
         EXPECT_NEAR(book.audio().channel(rolling).volume, 0.99f, 0.005f);
+        // From 2.5 s it goes off to the right as it fades.
+        book.wait(1.3);
+        EXPECT_NEAR(book.audio().channel(rolling).pan, 0.51f, 0.03f);
+        EXPECT_NEAR(book.audio().channel(rolling).volume, 0.49f, 0.03f);
 
-        book.wait(2.5);
+        book.wait(1.2);
         book.tap(emptyStreet(book));
         EXPECT_EQ(rig(book).animation(), "caballoreposo");
         EXPECT_THAT(book.soundsPlayed(), ElementsAre(rolling));
