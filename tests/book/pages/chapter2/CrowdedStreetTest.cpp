@@ -284,6 +284,7 @@ TEST_ON_BOTH_DEVICES(CrowdedStreet, EveryoneAnswersOneTapAtATime) {
             EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter2_p17_" + sound));
             EXPECT_EQ(book.node(name).animation(), "tap");
             book.wait(2.5);
+            EXPECT_EQ(book.node(name).animation(), "reposo") << "back at rest";
         }
     }
     EXPECT_GT(book.node("pobre3/humo").y(), 500) << "the smoke rises from his pipe";
