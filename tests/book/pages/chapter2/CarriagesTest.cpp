@@ -327,7 +327,7 @@ TEST(CarriageDialogs, TheHorseTossesItsHeadInSilenceAndBearsThreePats) {
     }
 }
 
-TEST(CarriageDialogs, RenholtShowsAfterAWhileAndTurnsAtEachEnd) {
+TEST(CarriageDialogs, RenholtShowsAfterAWhileAndPacesUntilSentDownstairs) {
     auto book = Book::openAt("chapter2", 8);
     const auto renholt = [&] { return book.node("renholt/PLXMask/Skeleton"); };
     EXPECT_EQ(renholt().opacity(), 0);
@@ -338,9 +338,16 @@ TEST(CarriageDialogs, RenholtShowsAfterAWhileAndTurnsAtEachEnd) {
     EXPECT_EQ(renholt().animation(), "izquierda");
     EXPECT_EQ(renholt().scaleX(), -1);
 
+    // His third crossing of the window ends at 11.1 s, and he would set off again 0.7 s later.
     book.waitUntil(9);
     EXPECT_EQ(renholt().animation(), "derecha");
     EXPECT_EQ(renholt().scaleX(), 1);
+    book.tapForward();
+    book.waitUntil(11);
+    EXPECT_EQ(renholt().opacity(), 255) << "he crosses the window before he goes";
+    EXPECT_EQ(renholt().animation(), "derecha");
+    book.waitUntil(12.2);
+    EXPECT_EQ(renholt().opacity(), 0);
 }
 
 // The road
