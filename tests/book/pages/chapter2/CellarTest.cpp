@@ -28,6 +28,16 @@ TEST_ON_BOTH_DEVICES(Cellar, OpensOnceAndLetsMaelisIn) {
     }
 }
 
+TEST(Cellar, MaelisTakesNoTapOnHerWayIn) {
+    auto book = Book::openAt("chapter2", 27);
+    book.tap(book.center());
+    book.wait(3.5);
+    book.forgetEvents();
+    book.tap("maelis/Skeleton");
+    EXPECT_THAT(book.soundsPlayed(), IsEmpty());
+    EXPECT_EQ(book.node("maelis").animation(), "caminar");
+}
+
 TEST(Cellar, ItsDoorCanAlsoOpenWithASoundOfItsOwn) {
     BookStage stage;
     auto* door = require<View_chapter2_P27_puerta>(&stage.openAt("chapter2", 27), "background/puerta");
