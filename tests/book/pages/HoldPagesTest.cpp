@@ -71,7 +71,9 @@ TEST_ON_BOTH_DEVICES(Fight, RisesUnderAHeldFingerAndDiesDownAfter) {
     EXPECT_THAT(book.events("vibrate"), SizeIs(AllOf(Ge(2), Le(5))));
 
     book.up(book.center());
-    book.wait(5);
+    book.wait(0.5);
+    EXPECT_NEAR(book.audio().channel(fightSound).volume, 0.5f, 0.03f) << "it dies down as fast as it rose";
+    book.wait(4.5);
     EXPECT_EQ(book.node("fight").opacity(), 0);
     EXPECT_EQ(book.audio().channel(fightSound).volume, 0);
     EXPECT_THAT(book.events("vibrate"), IsEmpty());

@@ -294,8 +294,12 @@ TEST(CarriageDialogs, ATapOnTheStreetRevealsTheLastCarriageOnce) {
         book.wait(2.2);
         EXPECT_EQ(rig(book).animation(1), "carreta3");
         EXPECT_NEAR(book.audio().channel(rolling).volume, 0.99f, 0.005f);
+        // From 2.5 s it goes off to the right as it fades.
+        book.wait(1.3);
+        EXPECT_NEAR(book.audio().channel(rolling).pan, 0.51f, 0.03f);
+        EXPECT_NEAR(book.audio().channel(rolling).volume, 0.49f, 0.03f);
 
-        book.wait(2.5);
+        book.wait(1.2);
         book.tap(emptyStreet(book));
         EXPECT_EQ(rig(book).animation(), "caballoreposo");
         EXPECT_THAT(book.soundsPlayed(), ElementsAre(rolling));
@@ -323,7 +327,7 @@ TEST(CarriageDialogs, TheHorseTossesItsHeadInSilenceAndBearsThreePats) {
     }
 }
 
-TEST(CarriageDialogs, RenholtShowsAfterAWhileAndTurnsAtEachEnd) {
+TEST(CarriageDialogs, RenholtShowsAfterAWhileAndPacesUntilSentDownstairs) {
     auto book = Book::openAt("chapter2", 8);
     const auto renholt = [&] { return book.node("renholt/PLXMask/Skeleton"); };
     EXPECT_EQ(renholt().opacity(), 0);
@@ -334,9 +338,16 @@ TEST(CarriageDialogs, RenholtShowsAfterAWhileAndTurnsAtEachEnd) {
     EXPECT_EQ(renholt().animation(), "izquierda");
     EXPECT_EQ(renholt().scaleX(), -1);
 
+    // His third crossing of the window ends at 11.1 s, and he would set off again 0.7 s later.
     book.waitUntil(9);
     EXPECT_EQ(renholt().animation(), "derecha");
     EXPECT_EQ(renholt().scaleX(), 1);
+    book.tapForward();
+    book.waitUntil(11);
+    EXPECT_EQ(renholt().opacity(), 255) << "he crosses the window before he goes";
+    EXPECT_EQ(renholt().animation(), "derecha");
+    book.waitUntil(12.2);
+    EXPECT_EQ(renholt().opacity(), 0);
 }
 
 // The road

@@ -6,20 +6,36 @@ namespace vantry {
 namespace {
 
 TEST_ON_BOTH_DEVICES(Cellar, OpensOnceAndLetsMaelisIn) {
+    constexpr const char* footsteps = "fx_chapter2_p27_maeliscamina";
     auto book = Book::openAt("chapter2", 27, {device});
     book.tap(book.center());
-    EXPECT_THAT(book.soundsPlayed(),
-                ElementsAre("fx_chapter2_p27_maeliscamina", "fx_chapter2_p27_cajafuerte"));
-    book.wait(6.1);
-    EXPECT_FALSE(book.audio().isPlaying("fx_chapter2_p27_maeliscamina"));
+    EXPECT_THAT(book.soundsPlayed(), ElementsAre(footsteps, "fx_chapter2_p27_cajafuerte"));
+    // She sets off 2 s after the touch, and her walk lasts 2.8 s.
+    book.wait(4.7);
+    EXPECT_TRUE(book.audio().isPlaying(footsteps)) << "she is still on her way";
+    book.wait(0.2);
+    EXPECT_FALSE(book.audio().isPlaying(footsteps));
+    book.wait(1.2);
     EXPECT_FALSE(book.has("niebla2"));
     EXPECT_EQ(book.node("textPH").opacity(), 160);
 
-    book.tap("maelis");
-    book.tap("maelis");
-    book.wait(3.1);
-    EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter2_p27_maelis"));
-    EXPECT_EQ(book.node("textPH").opacity(), 255);
+    for (int round = 0; round < 2; ++round) {
+        book.tap("maelis");
+        book.tap("maelis");
+        book.wait(3.1);
+        EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter2_p27_maelis")) << round;
+        EXPECT_EQ(book.node("textPH").opacity(), 255);
+    }
+}
+
+TEST(Cellar, MaelisTakesNoTapOnHerWayIn) {
+    auto book = Book::openAt("chapter2", 27);
+    book.tap(book.center());
+    book.wait(3.5);
+    book.forgetEvents();
+    book.tap("maelis/Skeleton");
+    EXPECT_THAT(book.soundsPlayed(), IsEmpty());
+    EXPECT_EQ(book.node("maelis").animation(), "caminar");
 }
 
 TEST(Cellar, ItsDoorCanAlsoOpenWithASoundOfItsOwn) {

@@ -285,6 +285,7 @@ TEST_ON_BOTH_DEVICES(CrowdedStreet, EveryoneAnswersOneTapAtATime) {
             EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter2_p17_" + sound));
             EXPECT_EQ(book.node(name).animation(), "tap");
             book.wait(2.5);
+            EXPECT_EQ(book.node(name).animation(), "reposo") << "back at rest";
         }
     }
     EXPECT_GT(book.node("pobre3/humo").y(), 500) << "the smoke rises from his pipe";
@@ -327,6 +328,7 @@ TEST(CrowdedStreet, TheGrinderWorksWhileHeldAndOnePassMore) {
     book.wait(0.25);
     EXPECT_NEAR(volume(), 0.5, 0.04);
     book.wait(3);
+    EXPECT_EQ(book.node("afilador").animation(), "tap") << "a pass lasts 0.8 s, and he grinds on and on";
     book.cancel(grinder);
     book.wait(0.6);
     EXPECT_EQ(volume(), 1);

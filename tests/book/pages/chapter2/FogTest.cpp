@@ -213,7 +213,9 @@ TEST_ON_BOTH_DEVICES(Homecoming, ClosesTheChapterOnceMaelisHasPassed) {
     book.waitUntil(14);
     EXPECT_EQ(book.node("maelis").animation(3), "saludo");
     EXPECT_EQ(book.node("colbry").animation(1), "");
+    const float waving = figure(book, "maelis").x();
     book.waitUntil(15.5);
+    EXPECT_GT(figure(book, "maelis").x(), waving + 300) << "she goes on, off to the right";
     book.swipeForward();
     book.waitUntil(16.2);
     EXPECT_EQ(book.node("vandrel").animation(), "llaves");
@@ -271,13 +273,42 @@ TEST(Homecoming, AfterTheFinaleOnlyTheBackRequestsGoBack) {
 }
 
 TEST_ON_BOTH_DEVICES(Homecoming, WalkersCrossAndComeBack) {
+    // Where each stands when it turns round the first time and the second, in halves of a tablet's screen; a
+    // phone's walkers go twice as many halves of theirs. The two ladies who walk in walk to places rather
+    // than by distances, and their first walk overlaps their walk in: where that ends is only known to lie
+    // right.
+    const struct {
+        const char* name;
+        float firstTurn, secondTurn;
+        bool walksIn = false;
+    } walkers[] = {{"fakevandrel", -3, 0}, {"ladyblur", 4, 0},        {"muyblur1", 4, 0},
+                   {"senyorblur", 3, 0},   {"senyora1", 3, -3, true}, {"senyora2", 3, -3, true}};
     auto book = Book::openAt("chapter2", 29, {device});
-    const auto waitForTurn = [&](float scale) {
-        for (int step = 0; step < 24 && figure(book, "fakevandrel").scaleX() != scale; ++step) book.wait(1);
-        return figure(book, "fakevandrel").x();
-    };
-    EXPECT_NEAR(waitForTurn(-1), book.perDevice(-2304, -1920), 1);
-    EXPECT_NEAR(waitForTurn(1), 0, 1);
+    const float half = book.screen().width / 2 * book.perDevice(1, 2);
+    std::map<std::string, float> facing;
+    for (const auto& walker : walkers) facing[walker.name] = figure(book, walker.name).scaleX();
+    std::map<std::string, std::vector<float>> turns;
+    for (int step = 0; step < 120; ++step) {
+        const NodeState scene = book.scene();
+        for (const auto& walker : walkers) {
+            const NodeState skeleton = scene.node(std::string(walker.name) + "/Skeleton");
+            if (skeleton.scaleX() == facing[walker.name]) continue;
+            facing[walker.name] = skeleton.scaleX();
+            turns[walker.name].push_back(skeleton.x());
+        }
+        book.wait(0.5);
+    }
+    for (const auto& [name, firstTurn, secondTurn, walksIn] : walkers) {
+        SCOPED_TRACE(name);
+        const std::vector<float>& places = turns[name];
+        ASSERT_THAT(places, SizeIs(Ge(2)));
+        if (walksIn) {
+            EXPECT_GT(places[0], half);
+        } else {
+            EXPECT_NEAR(places[0], firstTurn * half, 1);
+        }
+        EXPECT_NEAR(places[1], secondTurn * half, 1);
+    }
 }
 
 TEST(Homecoming, AFinaleThatEndsDuringATurnBackLeavesTheMusicAlone) {
