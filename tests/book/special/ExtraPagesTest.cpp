@@ -12,8 +12,10 @@ TEST_ON_BOTH_DEVICES(EndOfVolume, ItsLowerHalfLeadsToTheNextBook) {
     book.tap(book.center());
     EXPECT_THAT(book.linksOpened(), IsEmpty());
     book.tap(book.center() - Vec2{0, 1});
+    book.tap(book.at(0.3f, 0.3f));  // as often as the reader comes back to it
     book.turnForward();
-    EXPECT_THAT(book.linksOpened(), ElementsAre("https://example.org/store/vantry2"));
+    EXPECT_THAT(book.linksOpened(),
+                ElementsAre("https://example.org/store/vantry2", "https://example.org/store/vantry2"));
     EXPECT_EQ(book.pageClass(), "PLXRemoteAdPage");
 }
 

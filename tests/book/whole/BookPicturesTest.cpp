@@ -109,6 +109,19 @@ TEST_P(BookPictures, OfTheMenu) {
     album.take(book, "closing");
     into(book, 0.75);
     album.take(book, "reloading");
+
+    // Opened again: the language button comes round to the first language. Closed with no change, the page's
+    // buttons come back as they were.
+    book.finishTurning();
+    book.wait(2);
+    book.tapMenu();
+    book.wait(1.25);
+    book.tap("nextLanguageButton");
+    album.take(book, "round");
+    book.tap("nextLanguageButton");
+    book.tap("closeMenuButton");
+    book.wait(1.5);
+    album.take(book, "given-back");
 }
 
 TEST_P(BookPictures, OfTheRatingAlert) {
