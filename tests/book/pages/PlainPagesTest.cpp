@@ -59,10 +59,13 @@ TEST_ON_BOTH_DEVICES(TitlePage, StandsItsTitleOnTheFootOfTheScreen) {
     EXPECT_EQ(title.position(), (Vec2{book.screen().width / 2, book.perDevice(0.0f, -190.0f)}));
 }
 
-TEST(PlainPage, TheCoversLastAsksWhetherItMaySendMessages) {
+TEST(PlainPage, TheCoversLastAsksWhetherItMaySendMessagesAtEveryVisit) {
     auto book = Book::openAt("cover", 3);
-    book.turnForward();
-    EXPECT_THAT(book.pluginCalls(), ElementsAre("Push.registerForPushNotifications"));
+    for (int visit = 1; visit <= 2; ++visit) {
+        book.turnForward();
+        EXPECT_THAT(book.pluginCalls(), ElementsAre("Push.registerForPushNotifications")) << visit;
+        book.turnBack();
+    }
 }
 
 TEST_ON_BOTH_DEVICES(PlainPage, ShowsItsTextInTheReadersLanguage) {

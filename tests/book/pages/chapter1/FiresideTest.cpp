@@ -389,7 +389,10 @@ TEST_ON_BOTH_DEVICES(TwoClues, StepsBackToWhereTheFootWasEvenHalfwayToTheHat) {
     book.tapForward();
     book.wait(2.5);
     book.tapBack();
-    book.wait(5);
+    // The second dialog goes in two seconds, and the page's words come back over the next two.
+    book.wait(3);
+    EXPECT_NEAR(book.node("textPH").opacity(), 127, 5);
+    book.wait(2);
     const NodeState picture = book.node("background");
     EXPECT_EQ(picture.position(), position);
     const Vec2 expectedCorner = position + (corner - position) * (picture.scale() / firstScale);

@@ -64,8 +64,11 @@ TEST_ON_BOTH_DEVICES(PalaceMask, MakesTheKingSpeakOnceItIsNearlyAside) {
     pull(onTheKing, 450);
     book.wait(1);
     EXPECT_EQ(book.node("dialog").opacity(), 0);
+    // The mask passes 450 half way through this pull, and the words take three seconds to come.
     pull(onTheKing, 20);
-    book.wait(3);
+    book.wait(1.2);
+    EXPECT_NEAR(book.node("dialog").opacity(), 127, 10);
+    book.wait(1.8);
     EXPECT_EQ(book.node("dialog").opacity(), 255);
 
     pull(onTheKing, 400);

@@ -37,8 +37,11 @@ TEST(Rooftops, ATabletPansThroughTwoStopsInBothDirections) {
     EXPECT_THAT(texts(), ElementsAre("textPH1"));
     EXPECT_EQ(book.audio().musicParameter("pags_ch1"), 4);
 
+    // Each text fades out over two seconds, and then the other in over two.
     stepForward(book, 1);
-    stepForward(book, 3.1);
+    stepForward(book, 2);
+    EXPECT_NEAR(book.node("textPH2").opacity(), 127, 5);
+    book.wait(1.1);
     EXPECT_THAT(layers(book), IsAt(-800, 450));
     EXPECT_THAT(texts(), ElementsAre("textPH2"));
     book.turnForward();
@@ -47,7 +50,9 @@ TEST(Rooftops, ATabletPansThroughTwoStopsInBothDirections) {
     book.turnBack();
     EXPECT_THAT(layers(book), IsAt(-800, 450));
     EXPECT_THAT(texts(), ElementsAre("textPH2"));
-    stepBack(book, 4.1);
+    stepBack(book, 3);
+    EXPECT_NEAR(book.node("textPH1").opacity(), 127, 5);
+    book.wait(1.1);
     EXPECT_THAT(layers(book), IsAt(-11, -250));
     EXPECT_THAT(texts(), ElementsAre("textPH1"));
     book.turnBack();
@@ -60,21 +65,30 @@ TEST(Rooftops, APhonePansThroughThreeStopsInBothDirections) {
         EXPECT_THAT(layers(book), IsAt(position.x, position.y));
         EXPECT_THAT(textsInView(book, {"textPH1", "textPH2", "textPH3"}), ElementsAre(text));
     };
+    // A pan takes four seconds, and its texts fade over the first two, so that one second in, a fading one
+    // is half seen.
+    const auto expectPanTo = [&](Vec2 position, const char* text, const char* fading) {
+        book.wait(1);
+        EXPECT_NEAR(book.node(fading).opacity(), 127, 5) << fading;
+        book.wait(3.1);
+        expectStop(position, text);
+    };
     stepForward(book, 0.6);
     expectStop({0, -50}, "textPH1");
-    stepForward(book, 4.1);
-    expectStop({-640, 150}, "textPH2");
-    stepForward(book, 4.1);
-    expectStop({-1280, 150}, "textPH3");
+    book.tapForward();
+    expectPanTo({-640, 150}, "textPH2", "textPH2");
+    book.tapForward();
+    expectPanTo({-1280, 150}, "textPH3", "textPH3");
     book.turnForward();
     ASSERT_EQ(book.pageClass(), "chapter1_p5");
 
     book.turnBack();
     expectStop({-1280, 150}, "textPH3");
-    stepBack(book, 4.1);
-    expectStop({-640, 150}, "textPH2");
-    stepBack(book, 4.1);
-    expectStop({0, -50}, "textPH1");
+    // Coming back, the middle text is seen already, off the screen, and only the last one fades.
+    book.tapBack();
+    expectPanTo({-640, 150}, "textPH2", "textPH3");
+    book.tapBack();
+    expectPanTo({0, -50}, "textPH1", "textPH1");
     book.turnBack();
     EXPECT_EQ(book.pageClass(), "chapter1_p3");
 }

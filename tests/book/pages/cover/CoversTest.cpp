@@ -3,7 +3,7 @@
 namespace vantry {
 namespace {
 
-TEST_ON_BOTH_DEVICES(FrontCover, TapsFadeTheColourInAndOutOneAtATime) {
+TEST_ON_BOTH_DEVICES(FrontCover, TapsFadeTheColourInAndOutAndInAgainOneAtATime) {
     auto book = Book::openAt("cover", 1, {device});
     const auto colourAfter = [&](double seconds) {
         book.wait(seconds);
@@ -18,7 +18,12 @@ TEST_ON_BOTH_DEVICES(FrontCover, TapsFadeTheColourInAndOutOneAtATime) {
     EXPECT_EQ(colourAfter(2.5), 255);
 
     book.tap("img_color");
-    EXPECT_EQ(colourAfter(2.1), 0);
+    EXPECT_NEAR(colourAfter(1), 127, 4);
+    book.tap("img_color");
+    EXPECT_EQ(colourAfter(1.1), 0);
+
+    book.tap("img_color");
+    EXPECT_NEAR(colourAfter(1), 127, 4) << "and in again";
 }
 
 TEST_ON_BOTH_DEVICES(FrontCover, TurnsByItselfAfterTheThirdHint) {
