@@ -3,6 +3,7 @@
 #include "book/support/BookStage.h"
 #include "book/views/chapter3/View_chapter3_P13_shadow.h"
 #include "book/views/chapter3/View_chapter3_P5_vandreldefeat.h"
+#include "support/Matchers.h"
 
 namespace vantry {
 namespace {
@@ -38,6 +39,33 @@ View_chapter3_P5_vandreldefeat* openBadNews(BookStage& stage) {
 
 std::string pose(const View_chapter3_P5_vandreldefeat* vandrel) {
     return vandrel->skeleton->getTrackAnimations().at(0);
+}
+
+/// The blinks that begin in the next `seconds`.
+int blinksWithin(Stage& stage, const View_chapter3_P5_vandreldefeat* vandrel, double seconds) {
+    const auto shut = [vandrel] {
+        const std::vector<std::string> tracks = vandrel->skeleton->getTrackAnimations();
+        return tracks.size() > 1 && tracks[1] == "parpadeo";
+    };
+    int blinks = 0;
+    for (bool wasShut = shut(); seconds > 0; seconds -= Stage::frame) {
+        stage.runFrames(1);
+        blinks += shut() && !wasShut;
+        wasShut = shut();
+    }
+    return blinks;
+}
+
+// It blinks every 2 to 3.5 s, but not while it is held down.
+TEST(BadNews, BlinksOnAndOnAndAgainOnceItHasRisen) {
+    BookStage stage;
+    const auto* vandrel = openBadNews(stage);
+    EXPECT_THAT(blinksWithin(stage, vandrel, 12), AllOf(Ge(3), Le(6)));
+    stage.down(anywhere);
+    EXPECT_EQ(blinksWithin(stage, vandrel, 4), 0);
+    stage.up(anywhere);
+    stage.wait(1);
+    EXPECT_THAT(blinksWithin(stage, vandrel, 8), AllOf(Ge(2), Le(4)));
 }
 
 TEST(BadNews, RewindsToTheBeginningHoweverLongTheFramesAre) {

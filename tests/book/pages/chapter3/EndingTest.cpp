@@ -7,13 +7,21 @@ int currentPage(const Book& book) {
     return book.settings()["currentPage"].asInt();
 }
 
+// A shake takes 0.6 s.
 TEST_ON_BOTH_DEVICES(ImpatientKing, ShakesWhileHeldAndOnceMore) {
     auto book = Book::openAt("chapter3", 2, {device});
-    book.hold("letsgo", 2);
+    const Vec2 king = book.pointOn("letsgo");
+    book.down(king);
+    for (int look = 1; look <= 4; ++look) {
+        book.wait(0.5);
+        EXPECT_EQ(book.node("letsgo").animation(1), "agitar") << "held for " << look * 0.5 << " s";
+    }
+    book.up(king);
     book.tap("letsgo");
     EXPECT_EQ(book.node("letsgo").animation(1), "agitar");
     EXPECT_THAT(book.soundsPlayed(), ElementsAre("fx_chapter3_p2_rey"));
-    book.wait(1);
+    book.wait(0.7);
+    EXPECT_EQ(book.node("letsgo").animation(1), "") << "the last shake is over";
     book.tap("letsgo");
     EXPECT_THAT(book.soundsPlayed(), SizeIs(1));
 }
@@ -124,12 +132,13 @@ TEST(LastLook, TurnsLateWhenTheMenuIsStillClosing) {
     EXPECT_EQ(currentPage(book), 13);
 }
 
-TEST_ON_BOTH_DEVICES(CurtainCall, OnlyTheStarsOpenTheStore) {
+TEST_ON_BOTH_DEVICES(CurtainCall, OnlyTheStarsOpenTheStoreEveryTimeTheyAreTapped) {
     auto book = Book::openAt("chapter3", 13, {device});
     book.tap(book.center());
     EXPECT_THAT(book.linksOpened(), IsEmpty());
     book.tap("review");
-    EXPECT_THAT(book.linksOpened(), ElementsAre(HasSubstr("?pid=vantry_Ad&c=chapter3_13")));
+    book.tap("review");
+    EXPECT_THAT(book.linksOpened(), AllOf(SizeIs(2), Each(HasSubstr("?pid=vantry_Ad&c=chapter3_13"))));
 }
 
 }  // namespace

@@ -3,15 +3,21 @@
 namespace vantry {
 namespace {
 
-/// Whether each of the two gestures at some moment of the next six seconds.
-std::pair<bool, bool> gestures(Book& book) {
-    std::pair seen{false, false};
-    for (int look = 0; look < 12; ++look) {
-        book.wait(0.5);
-        seen.first |= book.node("pobre1").animation() == "tap";
-        seen.second |= book.node("pobre2").animation() == "tap";
+/// How many gestures each of the two begins in the next ten and a half seconds: a figure that gestures at
+/// random, 2 to 5 s after its last, does so twice at least.
+std::pair<int, int> gestures(Book& book) {
+    std::pair begun{0, 0};
+    std::pair gesturing{false, false};
+    for (int look = 0; look < 105; ++look) {
+        book.wait(0.1);
+        const NodeState scene = book.scene();
+        const std::pair now{scene.node("pobre1").animation() == "tap",
+                            scene.node("pobre2").animation() == "tap"};
+        begun.first += now.first && !gesturing.first;
+        begun.second += now.second && !gesturing.second;
+        gesturing = now;
     }
-    return seen;
+    return begun;
 }
 
 TEST_ON_BOTH_DEVICES(MakingOfBeggars, GoesRoundItsFourStepsATapAtATime) {
@@ -34,12 +40,12 @@ TEST_ON_BOTH_DEVICES(MakingOfBeggars, GoesRoundItsFourStepsATapAtATime) {
         step();
         EXPECT_THAT(opacities(), ElementsAre(255, 255, 255, 0));
         const Shot frozen = book.shot();
-        EXPECT_EQ(gestures(book), std::pair(false, false));
+        EXPECT_EQ(gestures(book), std::pair(0, 0));
         EXPECT_EQ(book.shot().differenceFrom(frozen), 0);
 
         book.tap(book.center());
         EXPECT_GT(book.shot().differenceFrom(frozen), 0.001) << "the bones show at once";
-        EXPECT_EQ(gestures(book), std::pair(true, true));
+        EXPECT_THAT(gestures(book), Pair(Ge(2), Ge(2)));
         step();
         EXPECT_THAT(opacities(), Each(255));
         step();
