@@ -317,8 +317,9 @@ const std::map<std::string, Beats, std::less<>>& beatsOfEveryPage() {
                     after(1.8, "letter-opening"), after(2.5, "open"), tapAt({0.5f, 0.5f}),
                     after(0.5, "taking"), after(2, "taken")}}},
         {"chapter3_p10",
+         // The king lowers his hand slowly, from 5.5 s to 8.5 s.
          {.steps = {tapAt({0.5f, 0.5f}), after(1.5, "drawing-back"), after(2.5, "leaving"),
-                    after(8, "gone")}}},
+                    after(3, "lowering-hand"), after(5, "gone")}}},
         {"chapter3_p11",
          {.steps = {next(), after(1.5, "zooming-in"), after(1.7, "darkening"), after(1.55, "fading")}}},
         {"chapter3_p12", {.steps = {tapAt({0.5f, 0.5f}), after(3, "closing-in"), after(6.4, "last-look")}}},
