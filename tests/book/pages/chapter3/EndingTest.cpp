@@ -80,6 +80,9 @@ TEST_ON_BOTH_DEVICES(Letter, OpensAfterTheSafeAndOnlyThenCanBeTaken) {
     book.tap(book.center());
     book.wait(2);
     EXPECT_EQ(book.node("carta").animation(), "out");
+    book.tap(book.center());
+    book.wait(0.5);
+    EXPECT_EQ(book.node("carta").animation(), "out") << "it has been taken for good";
 }
 
 TEST_ON_BOTH_DEVICES(Farewell, TakesTheFirstForwardTurn) {
@@ -98,7 +101,9 @@ TEST_ON_BOTH_DEVICES(Farewell, TakesTheFirstForwardTurn) {
 TEST_ON_BOTH_DEVICES(LastLook, RefusesToGoBackAtTheEndAndTurnsByItself) {
     auto book = Book::openAt("chapter3", 12, {device});
     book.tapForward();
-    book.wait(9.2);
+    book.wait(1);
+    book.tap(book.center());
+    book.wait(8.2);
     EXPECT_THAT(book.soundsPlayed(), Contains("fx_chapter3_p12_ojo"));
     EXPECT_FLOAT_EQ(book.page().node("background").scale(), book.perDevice(2.5f, 3.5f));
     book.tapBack();
@@ -106,6 +111,8 @@ TEST_ON_BOTH_DEVICES(LastLook, RefusesToGoBackAtTheEndAndTurnsByItself) {
     EXPECT_EQ(currentPage(book), 12);
     book.wait(0.4);
     EXPECT_EQ(currentPage(book), 13);
+    EXPECT_THAT(book.soundsPlayed(), Not(Contains("fx_chapter3_p12_ojo")))
+        << "the tap after the first started nothing";
     const auto transitions = book.events("transition");
     ASSERT_THAT(transitions, SizeIs(1));
     EXPECT_EQ(transitions[0]["style"].asString(), "fade");

@@ -24,7 +24,7 @@ TEST_ON_BOTH_DEVICES(Credits, ScrollWithinBoundsOnAPhoneOnly) {
     EXPECT_EQ(textY(), book.perDevice(1024, 1000));
 }
 
-TEST(Credits, ATapAfterACancelledDragStartsNoGlide) {
+TEST(Credits, GlideOnlyWhenLetGoAndStopUnderTheNextFinger) {
     auto book = Book::openAt("credits", 1, {DeviceClass::phone});
     const auto textY = [&] { return book.page().children().back().y(); };
     book.down({320, 300});
@@ -34,6 +34,16 @@ TEST(Credits, ATapAfterACancelledDragStartsNoGlide) {
     book.tap(Vec2{320, 800});
     book.wait(1);
     EXPECT_EQ(textY(), left);
+
+    book.down({320, 300});
+    book.slide({320, 300}, {320, 340}, 0.1);
+    book.up({320, 340});
+    book.waitFrames(3);
+    const float gliding = textY();
+    EXPECT_GT(gliding, left + 40);
+    book.down({320, 800});
+    book.wait(1);
+    EXPECT_EQ(textY(), gliding);
 }
 
 TEST(Credits, StayInPlaceAndStillScrollAfterAChangeOfLanguage) {
