@@ -18,6 +18,17 @@ void playStep(Book& book) {
     }
 }
 
+/// The blinks that Colbry begins in the next `seconds`.
+int blinks(Book& book, double seconds) {
+    int begun = 0;
+    for (bool shut = false; seconds > 0; seconds -= 0.05) {
+        book.wait(0.05);
+        const bool wasShut = std::exchange(shut, book.node("colbry").animation(1) == "parpadeo");
+        begun += shut && !wasShut;
+    }
+    return begun;
+}
+
 bool colbryMoves(Book& book) {
     const Shot before = book.shot();
     book.wait(1.3);
@@ -33,9 +44,11 @@ TEST_ON_BOTH_DEVICES(MakingOfColbry, GoesRoundFromPencilToColour) {
     playStep(book);
     EXPECT_THAT(opacities(book), ElementsAre(255, 255, 0, 0));
     EXPECT_FALSE(colbryMoves(book));
+    EXPECT_EQ(blinks(book, 3), 0);
     playStep(book);
     EXPECT_THAT(opacities(book), ElementsAre(255, 255, 255, 0));
     EXPECT_TRUE(colbryMoves(book));
+    EXPECT_GE(blinks(book, 6), 2) << "a blink comes 1 to 2.5 s after the last";
     playStep(book);
     EXPECT_THAT(opacities(book), Each(255));
     playStep(book);
