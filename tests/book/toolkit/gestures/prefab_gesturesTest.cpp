@@ -108,7 +108,7 @@ TEST_F(MovablePictures, SwipingComesBackHoweverTheFingerLeavesWithOrWithoutTheSi
     }
 }
 
-TEST_F(MovablePictures, TwoFingersTurnWithoutSnappingAndTheOneLeftDragsAgain) {
+TEST_F(MovablePictures, TwoFingersTurnWithoutSnappingTheOneLeftDragsAndTheNextTwoTurnOn) {
     place("imagen1", {300, 1500});
     const Vec2 centre{700, 900};
     Node* picture = place("imagen2", centre);
@@ -127,6 +127,11 @@ TEST_F(MovablePictures, TwoFingersTurnWithoutSnappingAndTheOneLeftDragsAgain) {
     EXPECT_FALSE(canSwipe());
     stage.move({620, 900}, 0);
     EXPECT_THAT(picture->getPosition(), IsAt(720, 900));
+
+    stage.up({620, 900}, 0);
+    grip({720, 900});
+    turnTo({720, 900}, 20);
+    EXPECT_NEAR(picture->getRotation(), 80, 0.01) << "the next turn goes on from where the last left it";
 }
 
 TEST_F(MovablePictures, NeitherTurnsWhileBothAreGripped) {
