@@ -1,6 +1,8 @@
 #include <set>
 
+#include "book/runtime/PLXPage.h"
 #include "book/support/BookStage.h"
+#include "book/views/chapter2/PacingWalkers.h"
 #include "book/views/chapter3/View_chapter3_P13_shadow.h"
 #include "book/views/chapter3/View_chapter3_P5_vandreldefeat.h"
 #include "support/Matchers.h"
@@ -117,6 +119,25 @@ TEST(BadNews, SinksOnFromWhereverAPressCatchesItRising) {
     EXPECT_EQ(pose(vandrel), "shock");
     stage.wait(0.6);
     EXPECT_EQ(pose(vandrel), "reposo");
+}
+
+// The passers-by of the fog street finish the crossing they are on when the reader walks into the fog, and
+// begin no other.
+TEST(IntoTheFog, NoPasserByCrossesAgain) {
+    BookStage stage;
+    Node& street = stage.openAt("chapter3", 11);
+    hub().setCanTurnPage(false);  // which keeps the street on the screen for longer than its finale
+    dynamic_cast<PLXPage&>(street).turnForwardPage();
+    const auto places = [&] {
+        return std::pair{
+            require<View_chapter2_P29_muyblur1>(&street, "background/muyblur1")->skeleton->getPositionX(),
+            require<View_chapter2_P29_senyorblur>(&street, "background/senyorblur")
+                ->skeleton->getPositionX()};
+    };
+    stage.wait(8);
+    const auto stopped = places();
+    stage.wait(20);
+    EXPECT_EQ(places(), stopped);
 }
 
 }  // namespace
