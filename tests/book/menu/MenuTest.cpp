@@ -76,6 +76,7 @@ TEST_ON_BOTH_DEVICES(Menu, OpensOverThePageAndGivesItBack) {
     EXPECT_LE(book.node("menuButton").box().maxY(), 0.01f);
     EXPECT_LE(book.node("leftButton").box().maxX(), 0.01f);
     EXPECT_GE(book.node("rightButton").box().minX(), book.screen().width - 0.01f);
+    for (const char* name : {"leftButton", "rightButton"}) EXPECT_EQ(book.node(name).rotation(), 90) << name;
     EXPECT_FALSE(isMenuShowing(book));
     book.wait(0.5);
     book.tap("closeMenuButton");  // too early
