@@ -71,10 +71,12 @@ TEST_ON_BOTH_DEVICES(Menu, OpensOverThePageAndGivesItBack) {
     book.tapMenu();
     book.wait(fading);
     EXPECT_NEAR(book.audio().musicVolume(), 0.5 - fading / 0.7, 0.03);
+    EXPECT_NEAR(thumbnail(book, 6).box().center().x, book.center().x, 1) << "the strip starts on the page";
     book.wait(0.5 - fading);
     EXPECT_LE(book.node("menuButton").box().maxY(), 0.01f);
     EXPECT_LE(book.node("leftButton").box().maxX(), 0.01f);
     EXPECT_GE(book.node("rightButton").box().minX(), book.screen().width - 0.01f);
+    for (const char* name : {"leftButton", "rightButton"}) EXPECT_EQ(book.node(name).rotation(), 90) << name;
     EXPECT_FALSE(isMenuShowing(book));
     book.wait(0.5);
     book.tap("closeMenuButton");  // too early
@@ -244,7 +246,7 @@ TEST_ON_BOTH_DEVICES(Menu, SharesTheBookAndWritesToItsMakers) {
                       Contains(StartsWith("Ven a ver"))));
 }
 
-TEST(Menu, ShowsTheBannersInTurnAndTheDefaultForOneThatIsSpoilt) {
+TEST(Menu, ShowsTheBannersInTurnTheDefaultForOneThatIsSpoiltAndWaitsWhileClosed) {
     const TempFolder data;
     ValueMap banners;
     for (const std::string name : {"a", "b_gone", "c_garbled", "d"}) {
@@ -267,6 +269,20 @@ TEST(Menu, ShowsTheBannersInTurnAndTheDefaultForOneThatIsSpoilt) {
     EXPECT_THAT(shown, ElementsAre("a", fallback, fallback, "d", "a"));
     EXPECT_THAT(book.linksOpened(), ElementsAre("https://example.org/a?pid=vantry_Menu", catalogue, catalogue,
                                                 HasSubstr("/d?"), HasSubstr("/a?")));
+
+    // Closed half-way through a fade, the banner stays so until the menu opens again. Then it rests as ever,
+    // and fades on from where it was.
+    const auto shownBanner = [&] { return book.all("bannerImageButton/Sprite").back(); };
+    book.wait(3.2);
+    const NodeState closedOn = shownBanner();
+    EXPECT_NEAR(closedOn.opacity(), 128, 2);
+    closeMenu(book);
+    book.wait(20);
+    openMenu(book);
+    EXPECT_EQ(shownBanner().image(), closedOn.image());
+    EXPECT_EQ(shownBanner().opacity(), closedOn.opacity());
+    book.wait(3.45);
+    EXPECT_NEAR(shownBanner().opacity(), closedOn.opacity() / 2, 3);
 }
 
 TEST(Menu, FitsAShortPhoneInEveryLanguageAndChapter) {

@@ -1,6 +1,7 @@
 #include <GLES2/gl2.h>
 
 #include "book/menu/PLXMenuScene.h"
+#include "book/runtime/PLXAudioManager.h"
 #include "book/runtime/Require.h"
 #include "book/support/AlteredBook.h"
 #include "book/support/BookStage.h"
@@ -105,6 +106,11 @@ TEST_F(MenuOnStage, HoldsActionsTimersAndPhysicsAndLetsGoOfFingers) {
     EXPECT_NEAR(walker->getPositionX(), 20, 0.5);
     EXPECT_NEAR(ball->getPositionY(), -20, 1);
     EXPECT_NEAR(ticks, 20, 1);
+
+    // Closed, the menu steers the music no more.
+    audio().changeMusicVolume(0.3f);
+    stage->wait(1);
+    EXPECT_EQ(audio().getMusicVolume(), 0.3f);
 }
 
 TEST_F(MenuOnStage, BlursMasksAndGridsUprightAndAboveAllOfThePage) {

@@ -3,6 +3,7 @@
 #include "book/runtime/MountedSounds.h"
 #include "platform/base/Clock.h"
 #include "platform/io/Settings.h"
+#include "platform/sound/Mixer.h"
 
 namespace vantry {
 namespace {
@@ -89,13 +90,20 @@ TEST_F(AudioManager, OneResumeUndoesAnyNumberOfPauses) {
     EXPECT_THAT(channels("paused"), Each(false));
 }
 
-TEST_F(AudioManager, StopsAFadedGroupAfterASecondAndAHalf) {
+TEST_F(AudioManager, FadesAGroupOutAndStopsItAfterASecondAndAHalf) {
     const FMOD::ChannelGroup group = FMOD::System::create(1).createChannelGroup("faded");
     const FMOD::Channel channel = audio().loadAndPlayFX("fx_test_fire", true, FXKind::ungrouped);
     channel.setChannelGroup(group);
+    const auto level = [&] {
+        const FMOD::DSPClock now = group.getDSPClock();
+        return FMOD::Mixer::with(group,
+                                 [&](const FMOD::Mixer::Group& faded) { return faded.fade.levelAt(now); });
+    };
     Clock::advance(10);
     audio().fadeFxGroup(group);
-    Clock::advance(1.49);
+    Clock::advance(0.75);
+    EXPECT_NEAR(level(), 0.5, 0.01);
+    Clock::advance(0.74);
     EXPECT_TRUE(channel.isPlaying());
     Clock::advance(0.02);
     EXPECT_FALSE(channel.isPlaying());

@@ -87,11 +87,24 @@ TEST(StartUp, WritesTheBooksStateToTheLog) {
                       HasSubstr("\t\t- chapter1 16/26\n\t\t- Text  chapter1_ipad_p16_es.png\n")));
 }
 
-TEST(Background, EndsTheAnalyticsSessionUntilTheReturn) {
-    auto book = Book::openAt("cover", 3);
+TEST(Background, HoldsThePageAndEndsTheAnalyticsSessionUntilTheReturn) {
+    auto book = Book::openAt("chapter1", 6);
+    book.tap("campanilla");  // The bell rings for 2.4 s.
     book.background();
+    EXPECT_THAT(book.pluginCalls(), ElementsAre("Analytics.endSession"));
+    book.wait(10);
+    EXPECT_EQ(book.node("campanilla").animation(), "sonar");
+    EXPECT_EQ(book.audio().musicVolume(), 0);
+
     book.foreground();
-    EXPECT_THAT(book.pluginCalls(), ElementsAre("Analytics.endSession", "Analytics.startSession"));
+    EXPECT_THAT(book.pluginCalls(), ElementsAre("Analytics.startSession"));
+    book.wait(3);
+    EXPECT_EQ(book.node("campanilla").animation(), "reposo");
+    // The music comes back low, and stays low until the next page.
+    EXPECT_NEAR(book.audio().musicVolume(), 0.1, 0.001);
+    book.turnForward();
+    book.wait(0.5);
+    EXPECT_NEAR(book.audio().musicVolume(), 0.5, 0.001);
 }
 
 /// Starts the book on the same data again and again, and tells at which starts it asked for a rating.
