@@ -7,6 +7,8 @@ from functools import cache
 
 # Parsing these statements alone, not whole files, is what keeps a run with nothing to do quick.
 STATEMENT = re.compile(r"^(?:from sample\S* import (?:\([^)]*\)|.*)|import sample.*|INPUTS = .*)", re.MULTILINE)
+# Every module writes its files through these, whether or not it imports them.
+WRITERS = "sample.kit.output"
 
 
 def label(module):
@@ -27,8 +29,8 @@ class Sources:
                 if name.startswith("sample.book.") and path.stem != "__init__"]
 
     def fingerprint(self, module):
-        """A hash of the contents of everything the module depends on."""
-        reached, waiting = set(), [self.files[module]]
+        """A hash of the contents of everything the module depends on, the writers that it is handed included."""
+        reached, waiting = set(), [self.files[module], self.files[WRITERS]]
         while waiting:
             path = waiting.pop()
             if path not in reached:

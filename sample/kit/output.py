@@ -53,9 +53,12 @@ class Output:
 
     def video(self, path, frames, rate):
         size = "{}x{}".format(*frames[0].size)
+        # The exact form of the conversion to yuv: the fast one differs with the processor's vector instructions.
+        exact = ["-sws_flags", "bicubic+bitexact+accurate_rnd"]
         self._encode(path, ["-f", "rawvideo", "-pix_fmt", "rgb24", "-s", size, "-r", str(rate)],
                      b"".join(frame.convert("RGB").tobytes() for frame in frames),
-                     ["-c:v", "libx264", "-preset", "veryfast", "-crf", "19", "-pix_fmt", "yuv420p", "-threads", "1"])
+                     ["-c:v", "libx264", "-preset", "veryfast", "-crf", "19", "-pix_fmt", "yuv420p", *exact,
+                      "-threads", "1"])
 
     def preview(self, name, draw):
         """Saves the image that `draw()` gives, outside the book, when previews were asked for."""

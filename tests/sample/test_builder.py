@@ -1,13 +1,22 @@
-"""The generator redoes exactly what changed. Each test builds a tiny book of its own with the real machinery."""
+"""The generator redoes exactly what changed, and makes the same files on every machine. Each test builds a
+tiny book of its own with the real machinery."""
 
+import hashlib
+import os
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 PACKAGE = Path(__file__).parents[2] / "sample"
+sys.path.insert(0, str(PACKAGE.parent))
+
+from PIL import Image  # noqa: E402
+
+from sample.kit.output import Output  # noqa: E402
 
 
 def module(file, contents, preamble=""):
@@ -45,6 +54,10 @@ class Builder(unittest.TestCase):
         self.write("props/wood.py", "GRAIN = b'elm'")
         self.assertEqual(self.build(), {"door": "elm", "sky": "kept"})
 
+    def test_a_change_to_the_writers_redoes_every_module(self):
+        self.write("kit/output.py", (PACKAGE / "kit/output.py").read_text() + "# Changed.\n")
+        self.assertEqual(self.build(), {"door": "oak", "sky": "blue"})
+
     def test_lost_files_return_and_those_of_a_removed_module_go(self):
         (self.project / "out/door").unlink()
         (self.project / "sample/book/one/p2.py").unlink()
@@ -61,6 +74,29 @@ class Builder(unittest.TestCase):
         self.build(succeeds=False)
         (self.project / "sample/book/one/p3.py").unlink()
         self.assertEqual(self.build(), {"door": "kept", "sky": "blue"})
+
+
+class Video(unittest.TestCase):
+    def test_is_the_same_whatever_vectors_the_processor_has(self):
+        """ffmpeg converts the pictures with the fastest code that the processor has, unless told to be exact."""
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        plain = folder / "plain" / "ffmpeg"
+        plain.parent.mkdir()
+        plain.write_text(f'#!/bin/sh\nexec {shutil.which("ffmpeg")} -cpuflags 0 "$@"\n')
+        plain.chmod(0o755)
+        # Every colour changes along every row and from one picture to the next.
+        frames = [Image.new("RGB", (94, 54)) for _ in range(3)]
+        for shift, frame in enumerate(frames):
+            frame.putdata([(x * 5 % 256, (y * 9 + shift * 40) % 256, x * y % 256)
+                           for y in range(frame.height) for x in range(frame.width)])
+
+        def make(name, path):
+            with mock.patch.dict(os.environ, PATH=path):
+                Output(folder).video(name, frames, 10)
+            return hashlib.sha256((folder / name).read_bytes()).hexdigest()
+
+        usual = make("usual.mp4", os.environ["PATH"])
+        self.assertEqual(make("plain.mp4", f"{plain.parent}:{os.environ['PATH']}"), usual)
 
 
 if __name__ == "__main__":

@@ -109,9 +109,12 @@ bool VideoDecoder::isUpcomingDue(double seconds) const {
 }
 
 bool VideoDecoder::convertCurrent() {
+    // The exact form of the conversion: the fast one differs with the processor's vector instructions, and
+    // a picture of the video would then differ from one machine to the next.
     converter.reset(sws_getCachedContext(converter.release(), current->width, current->height,
                                          static_cast<AVPixelFormat>(current->format), width, height,
-                                         AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                         AV_PIX_FMT_RGBA, SWS_BILINEAR | SWS_BITEXACT | SWS_ACCURATE_RND,
+                                         nullptr, nullptr, nullptr));
     if (!converter) return false;
 
     const int strides[4] = {width * bytesPerPixel};

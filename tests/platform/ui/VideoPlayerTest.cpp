@@ -1,5 +1,10 @@
 #include "platform/ui/VideoPlayer.h"
 
+extern "C" {
+#include <libavutil/cpu.h>
+}
+
+#include "platform/ui/VideoDecoder.h"
 #include "support/Matchers.h"
 #include "support/PixelStage.h"
 #include "support/Process.h"
@@ -13,13 +18,13 @@ using Event = VideoPlayer::EventType;
 class Video : public Test {
 protected:
     /// Twice as wide as high, with a white strip along its top: half a second each of red, green and blue.
-    std::string makeClip() {
+    std::string makeClip(
+        const std::string& pictures =
+            "color=red:60x30:10:0.5[r];color=lime:60x30:10:0.5[g];color=blue:60x30:10:0.5[b];"
+            "[r][g][b]concat=3,drawbox=0:0:60:8:white:fill") {
         const std::string path = folder.path() / "the clip.mp4";
-        Process encoder({"ffmpeg", "-v", "error", "-nostdin", "-filter_complex",
-                         "color=red:60x30:10:0.5[r];color=lime:60x30:10:0.5[g];color=blue:60x30:10:0.5[b];"
-                         "[r][g][b]concat=3,drawbox=0:0:60:8:white:fill",
-                         "-c:v", "libx264", "-crf", "5", "-pix_fmt", "yuv420p", "-movflags", "+faststart",
-                         path});
+        Process encoder({"ffmpeg", "-v", "error", "-nostdin", "-filter_complex", pictures, "-c:v", "libx264",
+                         "-crf", "5", "-pix_fmt", "yuv420p", "-movflags", "+faststart", path});
         EXPECT_EQ(encoder.finish(), 0) << encoder.log();
         return path;
     }
@@ -91,6 +96,41 @@ TEST_F(Video, StillEndsWhenItsPicturesAreCutOff) {
         stage.draw();
     }
     EXPECT_THAT(events, ElementsAre(Event::playing, Event::completed));
+}
+
+/// Every picture of a clip, as the decoder converts it, a tenth of a second apart.
+std::vector<std::vector<std::uint8_t>> decodeAll(const std::string& file) {
+    std::vector<std::vector<std::uint8_t>> pictures;
+    const std::unique_ptr<VideoDecoder> decoder = VideoDecoder::open(file);
+    if (!decoder) return pictures;
+    for (double seconds = 0; seconds < decoder->getDuration(); seconds += 0.1) {
+        if (!decoder->advanceTo(seconds)) continue;
+        const auto pixels = decoder->getPixels();
+        pictures.emplace_back(pixels.begin(), pixels.end());
+    }
+    return pictures;
+}
+
+/// The conversion to RGBA would otherwise take the fastest code that this processor has, and another
+/// processor's rounds differently: a reference picture of a video would hold on one machine only.
+TEST_F(Video, ConvertsItsPicturesAsAProcessorWithoutVectorsWould) {
+    // Colours that change across every row and from picture to picture, over a size that no vector divides.
+    const std::string clip = makeClip("testsrc2=size=94x54:rate=10:duration=0.5");
+    const auto usual = decodeAll(clip);
+    av_force_cpu_flags(0);
+    const auto plain = decodeAll(clip);
+    av_force_cpu_flags(-1);
+
+    ASSERT_THAT(usual, SizeIs(5));
+    ASSERT_THAT(plain, SizeIs(5));
+    for (std::size_t picture = 0; picture < usual.size(); ++picture) {
+        const auto &ours = usual[picture], &theirs = plain[picture];
+        ASSERT_EQ(ours.size(), 94u * 54 * 4);
+        ASSERT_EQ(theirs.size(), ours.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != theirs[i];
+        EXPECT_EQ(differing, 0) << "bytes differ, of " << ours.size() << ", in picture " << picture;
+    }
 }
 
 }  // namespace
