@@ -128,6 +128,17 @@ TEST_ON_BOTH_DEVICES(PalacePapers, RiseALittleAndSinkBack) {
     book.cancel(grip);
     book.wait(0.6);
     EXPECT_THAT(papers(), IsAt(0, 0));
+
+    // Pushed down, they go no lower than where they rest, neither under the finger nor once it lets go.
+    const Vec2 raised = grip + Vec2{0, 100}, pushed = book.at(0.5f, 0.05f);
+    book.down(grip);
+    book.slide(grip, raised, 0.2);
+    EXPECT_THAT(papers(), IsAt(0, 100));
+    book.slide(raised, pushed, 0.4);
+    EXPECT_THAT(papers(), IsAt(0, 0));
+    book.up(pushed);
+    book.wait(0.5);
+    EXPECT_THAT(papers(), IsAt(0, 0));
 }
 
 TEST_ON_BOTH_DEVICES(PalacePages, TurnBothWays) {
