@@ -73,6 +73,19 @@ TEST_ON_BOTH_DEVICES(PalaceMask, MakesTheKingSpeakOnceItIsNearlyAside) {
 
     pull(onTheKing, 400);
     EXPECT_NEAR(maskEdge() - restingEdge, 550 * book.node("rey").scale(), 15);
+
+    // Once the finger has let go, or been taken away, the mask is no longer held.
+    const Vec2 offTheKing = book.at(0.98f, 0.9f);
+    const float aside = maskEdge();
+    pull(offTheKing, -600);
+    EXPECT_NEAR(maskEdge(), aside, 15) << "after a finger that let go";
+    book.down(onTheKing);
+    book.move(onTheKing - Vec2{100, 0});
+    book.cancel(onTheKing - Vec2{100, 0});
+    const float held = maskEdge();
+    EXPECT_NEAR(aside - held, 100 * book.node("rey").scale(), 15);
+    pull(offTheKing, -600);
+    EXPECT_NEAR(maskEdge(), held, 15) << "after a finger that was taken away";
 }
 
 TEST(PalaceMask, ThinsTheShadowsOnItsWayAsideAndGivesThemBackWhenItIsBack) {
@@ -114,6 +127,17 @@ TEST_ON_BOTH_DEVICES(PalacePapers, RiseALittleAndSinkBack) {
     EXPECT_NEAR(papers().y, 100, 10);
     book.cancel(grip);
     book.wait(0.6);
+    EXPECT_THAT(papers(), IsAt(0, 0));
+
+    // Pushed down, they go no lower than where they rest, neither under the finger nor once it lets go.
+    const Vec2 raised = grip + Vec2{0, 100}, pushed = book.at(0.5f, 0.05f);
+    book.down(grip);
+    book.slide(grip, raised, 0.2);
+    EXPECT_THAT(papers(), IsAt(0, 100));
+    book.slide(raised, pushed, 0.4);
+    EXPECT_THAT(papers(), IsAt(0, 0));
+    book.up(pushed);
+    book.wait(0.5);
     EXPECT_THAT(papers(), IsAt(0, 0));
 }
 

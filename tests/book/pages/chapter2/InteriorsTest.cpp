@@ -165,23 +165,37 @@ protected:
     static constexpr double fullTurn = 2, shortTurn = fullTurn - 1.0 / 3;
     static constexpr const char* fullSound = "fx_chapter2_p15_mecanismo";
     static constexpr const char* shortSound = "fx_chapter2_p15_mecanismo_corto";
+    static constexpr const char* boardPath = "PLXMask/Skeleton";
+    static std::string dialogPath(int number) { return fmt::format("dialog{}PH", number); }
 
     void tap() { book.tap(book.at(0.05f, 0.5f)); }
-    NodeState board() { return book.node("PLXMask/Skeleton"); }
+    NodeState board() { return book.node(boardPath); }
     std::string noise() { return book.node("mecanismo").children().back().animation(); }
 
     std::vector<int> dialogsInSight() {
         std::vector<int> numbers;
         for (int number = 1; number <= 6; ++number) {
-            if (book.node(fmt::format("dialog{}PH", number)).opacity() > 0) numbers.push_back(number);
+            if (book.node(dialogPath(number)).opacity() > 0) numbers.push_back(number);
         }
         return numbers;
     }
 
-    /// Taps, and taps again in vain just before the turn ends.
-    void turn(const char* sound, double seconds) {
+    std::vector<int> opacities(const std::vector<std::string>& paths) {
+        std::vector<int> values;
+        for (const std::string& path : paths) values.push_back(book.node(path).opacity());
+        return values;
+    }
+
+    /// Taps, sees what was on show fade out and go within 0.3 s, and taps again in vain just before the
+    /// turn ends.
+    void turn(const char* sound, double seconds, const std::vector<std::string>& onShow = {}) {
         tap();
-        book.wait(seconds - 0.05);
+        book.wait(0.15);
+        EXPECT_THAT(opacities(onShow), Each(AllOf(Gt(0), Lt(255)))) << "while the fade-outs run";
+        book.wait(0.2);
+        EXPECT_EQ(board().opacity(), 0);
+        EXPECT_THAT(dialogsInSight(), IsEmpty());
+        book.wait(seconds - 0.4);
         tap();
         EXPECT_THAT(book.soundsPlayed(), ElementsAre(sound));
         EXPECT_EQ(noise(), "cambio");
@@ -193,13 +207,14 @@ protected:
 
     void playStep(int step, const char* boardAnimation) {
         SCOPED_TRACE(step);
-        step == 1 ? turn(shortSound, shortTurn) : turn(fullSound, fullTurn);
+        step == 1 ? turn(shortSound, shortTurn)
+                  : turn(fullSound, fullTurn, {boardPath, dialogPath(step - 1)});
         book.wait(0.8);
         tap();
         EXPECT_THAT(book.soundsPlayed(), IsEmpty()) << "while the dialog fades in";
         book.wait(0.2);
         EXPECT_THAT(dialogsInSight(), ElementsAre(step));
-        EXPECT_THAT(book.node(fmt::format("dialog{}PH", step)).children(), SizeIs(1));
+        EXPECT_THAT(book.node(dialogPath(step)).children(), SizeIs(1));
         EXPECT_EQ(board().opacity(), 255);
         EXPECT_EQ(board().animation(), boardAnimation);
     }
@@ -219,7 +234,7 @@ TEST_P(Mechanism, ShowsSixStepsRestsAtTheSeventhTapAndBeginsAgain) {
         EXPECT_THAT(dialogsInSight(), IsEmpty());
         EXPECT_EQ(board().opacity(), 0);
         playAllSteps();
-        turn(shortSound, shortTurn);
+        turn(shortSound, shortTurn, {dialogPath(6)});
         EXPECT_EQ(board().animation(), "1reposo");
     }
 }
