@@ -55,9 +55,14 @@ class Output:
         size = "{}x{}".format(*frames[0].size)
         # The exact form of the conversion to yuv: the fast one differs with the processor's vector instructions.
         exact = ["-sws_flags", "bicubic+bitexact+accurate_rnd"]
+        # The encoder's vector code divides by way of the processor's approximate reciprocal when it weighs how much
+        # each block serves the frames after it, and that rounds differently from one processor to the next. Its
+        # plain code is the same everywhere, for three seconds more on the intro; leaving out the weighing instead would
+        # double the intro's size.
+        plain = ["-x264-params", "asm=0"]
         self._encode(path, ["-f", "rawvideo", "-pix_fmt", "rgb24", "-s", size, "-r", str(rate)],
                      b"".join(frame.convert("RGB").tobytes() for frame in frames),
-                     ["-c:v", "libx264", "-preset", "veryfast", "-crf", "19", "-pix_fmt", "yuv420p", *exact,
+                     ["-c:v", "libx264", "-preset", "veryfast", "-crf", "19", "-pix_fmt", "yuv420p", *exact, *plain,
                       "-threads", "1"])
 
     def preview(self, name, draw):

@@ -3,11 +3,13 @@ tiny book of its own with the real machinery."""
 
 import hashlib
 import os
+import pickle
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 from unittest import mock
 
@@ -16,7 +18,7 @@ sys.path.insert(0, str(PACKAGE.parent))
 
 from PIL import Image  # noqa: E402
 
-from sample.kit.output import Output  # noqa: E402
+from sample.book.interface import intro  # noqa: E402
 
 
 def module(file, contents, preamble=""):
@@ -76,27 +78,66 @@ class Builder(unittest.TestCase):
         self.assertEqual(self.build(), {"door": "kept", "sky": "blue"})
 
 
+# Makes the video of pickled frames through the builder's writer, in a process of its own with its own PATH.
+MAKE = """
+import pickle, sys
+from pathlib import Path
+from sample.kit.output import Output
+folder, name = Path(sys.argv[1]), sys.argv[2]
+Output(folder).video(name, *pickle.loads((folder / "frames").read_bytes()))
+"""
+# Under emulation the encoder takes a few seconds a frame of the intro's size.
+DEADLINE = 300
+
+
 class Video(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def digests(self, frames, rate, ways):
+        """The SHA-256 of the video that the writer makes of `frames` with ffmpeg run each of `ways`, a command in
+        which "{ffmpeg}" stands for ffmpeg itself. The ways are tried side by side."""
+        (self.folder / "frames").write_bytes(pickle.dumps((frames, rate)))
+
+        def make(index, way):
+            shim = self.folder / str(index) / "ffmpeg"
+            shim.parent.mkdir()
+            shim.write_text(f'#!/bin/sh\nexec {way.format(ffmpeg=shutil.which("ffmpeg"))} "$@"\n')
+            shim.chmod(0o755)
+            try:
+                run = subprocess.run([sys.executable, "-c", MAKE, self.folder, f"{index}.mp4"], cwd=PACKAGE.parent,
+                                     env=dict(os.environ, PATH=f"{shim.parent}:{os.environ['PATH']}"),
+                                     capture_output=True, text=True, timeout=DEADLINE)
+            except subprocess.TimeoutExpired:
+                self.fail(f"{way} made no video in {DEADLINE} s")
+            self.assertEqual(run.returncode, 0, f"{way}: {run.stderr}")
+            return hashlib.sha256((self.folder / f"{index}.mp4").read_bytes()).hexdigest()
+
+        with ThreadPoolExecutor(len(ways)) as pool:
+            return dict(zip(ways, pool.map(make, range(len(ways)), ways)))
+
+    def assertSameEverywhere(self, digests):
+        usual = next(iter(digests.values()))
+        self.assertEqual(digests, dict.fromkeys(digests, usual))
+
     def test_is_the_same_whatever_vectors_the_processor_has(self):
         """ffmpeg converts the pictures with the fastest code that the processor has, unless told to be exact."""
-        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        plain = folder / "plain" / "ffmpeg"
-        plain.parent.mkdir()
-        plain.write_text(f'#!/bin/sh\nexec {shutil.which("ffmpeg")} -cpuflags 0 "$@"\n')
-        plain.chmod(0o755)
         # Every colour changes along every row and from one picture to the next.
         frames = [Image.new("RGB", (94, 54)) for _ in range(3)]
         for shift, frame in enumerate(frames):
             frame.putdata([(x * 5 % 256, (y * 9 + shift * 40) % 256, x * y % 256)
                            for y in range(frame.height) for x in range(frame.width)])
+        self.assertSameEverywhere(self.digests(frames, 10, ["{ffmpeg}", "{ffmpeg} -cpuflags 0"]))
 
-        def make(name, path):
-            with mock.patch.dict(os.environ, PATH=path):
-                Output(folder).video(name, frames, 10)
-            return hashlib.sha256((folder / name).read_bytes()).hexdigest()
-
-        usual = make("usual.mp4", os.environ["PATH"])
-        self.assertEqual(make("plain.mp4", f"{plain.parent}:{os.environ['PATH']}"), usual)
+    def test_is_the_same_on_emulated_processors(self):
+        """The encoder picks its code by processor too. Where that shows is rare and depends on the pictures: the
+        intro's first frames at full size show it, where made-up clips and most smaller pieces of the intro did not."""
+        drawn = mock.Mock()
+        intro.video(drawn)
+        _, frames, rate = drawn.video.call_args.args
+        # Nehalem has no AVX; "max" is all that the emulator has, AVX2 and FMA among it.
+        ways = ["{ffmpeg}", "qemu-x86_64 -cpu Nehalem {ffmpeg}", "qemu-x86_64 -cpu max {ffmpeg}"]
+        self.assertSameEverywhere(self.digests(frames[:8], rate, ways))
 
 
 if __name__ == "__main__":
