@@ -45,11 +45,16 @@ void into(Book& book, double fraction) {
 
 class BookPictures : public TestWithParam<Screen> {};
 
+// The light comes up on the walker, stays, and goes down again before the first page.
 TEST_P(BookPictures, OfTheIntro) {
     Album album(GetParam(), "intro");
     auto book = Book::launch(onThe(GetParam()));
-    book.wait(1);
-    album.take(book, "video");
+    book.wait(0.2);
+    album.take(book, "rising");
+    book.wait(0.8);
+    album.take(book, "lit");
+    book.wait(0.85);
+    album.take(book, "falling");
 }
 
 // Half-way through the curl, the page that goes and the page that comes are both in sight.
