@@ -21,6 +21,14 @@ public:
         expectPicture(book.shot(), screen, fmt::format("{}-{}-{}", name, count++, moment));
     }
 
+    /// Each moment after its wait, in turn.
+    void takeAfter(Book& book, std::initializer_list<std::pair<double, const char*>> moments) {
+        for (const auto& [seconds, moment] : moments) {
+            book.wait(seconds);
+            take(book, moment);
+        }
+    }
+
 private:
     Screen screen;
     std::string name;
@@ -49,12 +57,7 @@ class BookPictures : public TestWithParam<Screen> {};
 TEST_P(BookPictures, OfTheIntro) {
     Album album(GetParam(), "intro");
     auto book = Book::launch(onThe(GetParam()));
-    book.wait(0.2);
-    album.take(book, "rising");
-    book.wait(0.8);
-    album.take(book, "lit");
-    book.wait(0.85);
-    album.take(book, "falling");
+    album.takeAfter(book, {{0.2, "rising"}, {0.8, "lit"}, {0.85, "falling"}});
 }
 
 // Half-way through the curl, the page that goes and the page that comes are both in sight.
@@ -90,12 +93,7 @@ TEST_P(BookPictures, OfTheMenu) {
     auto book = Book::openAt("chapter1", 2, onThe(GetParam()));
     book.waitUntil(8);
     book.tapMenu();
-    book.wait(0.3);
-    album.take(book, "opening");
-    book.wait(0.55);
-    album.take(book, "rising");
-    book.wait(0.45);
-    album.take(book, "open");
+    album.takeAfter(book, {{0.3, "opening"}, {0.55, "rising"}, {0.45, "open"}});
 
     // The first thumbnail is in the middle already, so the strip follows the finger only half-way.
     const Vec2 start = book.pointOn("scrollViewPlaceHolderLayout");
