@@ -22,5 +22,11 @@ cd "$root"
 for preset in "${presets[@]}"; do
     echo "== $preset" >&2
     build "$preset"
-    ctest --preset "$preset" -j "$jobs" -R "$pattern" | grep --line-buffered -vE '^ +Start +[0-9]+:'
+    summary=$root/build/$preset/tests.log
+    ctest --preset "$preset" -j "$jobs" -R "$pattern" | tee "$summary" | grep --line-buffered -vE '^ +Start +[0-9]+:'
+    # Only another processor skips a test: there the reference pictures do not hold.
+    if [ "$(uname -m)" = x86_64 ] && grep -q ' (Skipped)$' "$summary"; then
+        echo "== $preset skipped tests on x86-64, where every test must run" >&2
+        exit 1
+    fi
 done

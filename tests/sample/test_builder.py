@@ -4,6 +4,7 @@ tiny book of its own with the real machinery."""
 import hashlib
 import os
 import pickle
+import platform
 import shutil
 import subprocess
 import sys
@@ -129,6 +130,8 @@ class Video(unittest.TestCase):
                            for y in range(frame.height) for x in range(frame.width)])
         self.assertSameEverywhere(self.digests(frames, 10, ["{ffmpeg}", "{ffmpeg} -cpuflags 0"]))
 
+    @unittest.skipUnless(platform.machine() == "x86_64",
+                         "only an x86-64 ffmpeg runs on the emulated x86-64 processors that it compares")
     def test_is_the_same_on_emulated_processors(self):
         """The encoder picks its code by processor too. Where that shows is rare and depends on the pictures: the
         intro's first frames at full size show it, where made-up clips and most smaller pieces of the intro did not."""

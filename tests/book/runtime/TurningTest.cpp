@@ -49,7 +49,9 @@ TEST_ON_BOTH_DEVICES(Turning, CrossesAChaptersEndBothWaysAndRemembersThePlace) {
 }
 
 // strace kills the book at its Nth renaming of a draft into place, which ends each write of a file. It counts
-// every file's: its path filter would look only at the draft's name, which is new each time.
+// every file's: its path filter would look only at the draft's name, which is new each time. The C library
+// renames through whichever call the processor has (aarch64 has no `rename`), and uses that one alone, so
+// strace, which counts each call apart, counts the renamings.
 TEST(Turning, AKillAtAnyWriteLeavesStoredAPlaceThatTheReaderWasAt) {
     const TempFolder saved;
     auto before = Book::openAt("chapter1", 26, {.data = saved.path()});
@@ -68,9 +70,10 @@ TEST(Turning, AKillAtAnyWriteLeavesStoredAPlaceThatTheReaderWasAt) {
         const TempFolder data;
         std::filesystem::copy(saved.path(), data.path(), std::filesystem::copy_options::recursive);
         // The leak check cannot work under a tracer.
+        const std::string renamings = "?rename,?renameat,?renameat2";
         Process book({"env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-o", "/dev/null", "-e",
-                      "trace=rename", "-e",
-                      "inject=rename:signal=KILL:when=" + std::to_string(stored.size() + 1),
+                      "trace=" + renamings, "-e",
+                      "inject=" + renamings + ":signal=KILL:when=" + std::to_string(stored.size() + 1),
                       buildFolder() / "vantry", "--control", "--data", data.path()});
         book.writeLine(walk);
         const int status = book.finish();

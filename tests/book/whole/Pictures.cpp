@@ -14,6 +14,14 @@ constexpr int squaresAcross = 128;
 /// A change to one element moves its squares by more: a slight tint of the small menu button, by up to six.
 constexpr int roundingOfAnotherProcessor = 2;
 
+/// The references are drawn by Mesa's llvmpipe on x86-64. Another architecture's llvmpipe generates other
+/// code, which rounds otherwise, by up to 15 on an anti-aliased edge: there a test runs on without pictures.
+#if defined(__x86_64__)
+constexpr bool picturesHoldHere = true;
+#else
+constexpr bool picturesHoldHere = false;
+#endif
+
 const char* nameOf(Screen screen) {
     constexpr const char* names[] = {"tablet", "phone", "wide-tablet", "tall-phone"};
     return names[static_cast<int>(screen)];
@@ -123,7 +131,7 @@ Difference compare(const Image& actual, const Image& reference) {
 }
 
 void forgetPictures(Screen screen, const std::string& name) {
-    if (!remaking() || !std::filesystem::exists(references / nameOf(screen))) return;
+    if (!picturesHoldHere || !remaking() || !std::filesystem::exists(references / nameOf(screen))) return;
     for (const auto& entry : std::filesystem::directory_iterator(references / nameOf(screen))) {
         if (entry.path().stem().string().starts_with(name + "-")) std::filesystem::remove(entry.path());
     }
@@ -131,6 +139,14 @@ void forgetPictures(Screen screen, const std::string& name) {
 
 void expectPicture(const Shot& shot, Screen screen, const std::string& name) {
     const std::filesystem::path file = std::filesystem::path(nameOf(screen)) / (name + ".png");
+    if (!picturesHoldHere) {
+        // Once a test: the rest of it still runs, and a failure there still fails it.
+        static const TestInfo* told = nullptr;
+        const TestInfo* test = UnitTest::GetInstance()->current_test_info();
+        if (test == told) return;
+        told = test;
+        GTEST_SKIP() << "The reference pictures are drawn by llvmpipe on x86-64, and hold only there";
+    }
     const Image actual = reduce(shot.getImage());
     if (remaking()) return save(references / file, actual);
 

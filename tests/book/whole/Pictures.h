@@ -33,7 +33,8 @@ Difference compare(const Image& actual, const Image& reference);
 
 /// Holds a shot against the reference picture named "DEVICE/NAME", and fails the test where they differ, with
 /// the actual, the reference and their difference written into the build folder. With VANTRY_REMAKE_PICTURES
-/// set in the environment, it stores the shot as the reference instead.
+/// set in the environment, it stores the shot as the reference instead. Off x86-64, where the references are
+/// not drawn, it does neither, and marks the test skipped.
 void expectPicture(const Shot& shot, Screen screen, const std::string& name);
 /// When remaking, removes the references whose names start with "NAME-", so that none is left of a moment
 /// that has gone. Otherwise nothing.
